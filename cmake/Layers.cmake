@@ -1,0 +1,24 @@
+# The headers that nearly every source needs, compiled once for each target.
+set(VELMOR_COMMON_HEADERS
+    <algorithm> <array> <cmath> <coroutine> <deque> <functional> <map> <memory> <optional> <ranges> <set> <span>
+    <unordered_map> <vector> <QByteArray> <QDateTime> <QHash> <QPointer> <QString> <QStringList> <QVariant>)
+
+# Lets `target` and its users include "<folder>/..." and nothing else of the source tree, so that an include which
+# points up a layer does not compile.
+function(velmor_expose_folder target folder)
+    set(view ${CMAKE_BINARY_DIR}/include/${folder})
+    file(MAKE_DIRECTORY ${view})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${view}/${folder} SYMBOLIC)
+    target_include_directories(${target} PUBLIC ${view})
+endfunction()
+
+# Makes the library `name` of every source in the top-level folder of that name, but for a main.cpp.
+function(velmor_layer name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "ABOVE")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${name}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    add_library(${name} STATIC ${sources})
+    velmor_expose_folder(${name} ${name})
+    target_link_libraries(${name} PUBLIC Qt6::Core ${arg_ABOVE})
+    target_precompile_headers(${name} PRIVATE ${VELMOR_COMMON_HEADERS})
+endfunction()

@@ -1,0 +1,93 @@
+#include "platform/engine/Application.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+
+#include "platform/core/AppWide.h"
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Screen.h"
+
+namespace velmor {
+namespace {
+
+constexpr int FrameMilliseconds = 16;
+
+struct QuitRequest {
+    bool isMade = false;
+};
+
+/// A warning about a layout or a picture is the app's own mistake; what else Qt says depends on the machine.
+void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtDebugMsg || type == QtInfoMsg) return;
+    if (!qApp || QThread::currentThread() != qApp->thread()) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+        return;
+    }
+    const QLatin1String category(context.category);
+    const bool isOurs = message.contains("qrc:/qml/Velmor") || message.contains("QQuickItem") ||
+                        message.contains("Qt Quick Layouts") || category == "qt.svg";
+    Log::Write(isOurs ? Log::Level::Defect : Log::Level::Warning, message);
+}
+
+}  // namespace
+
+Application::Application(int& argc, char** argv, Display display) {
+    if (display == Display::OffScreen) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QUICK_BACKEND", "software");
+    }
+    // Layouts are created, drawn and grabbed on the one thread that runs the app.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    qInstallMessageHandler(LogQtMessage);
+    // Lets the web view be loaded when a screen first needs it.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QCoreApplication::setApplicationName("Velmor");
+    qt = std::make_unique<QGuiApplication>(argc, argv);
+    if (!Resources::Mount()) Log::Defect("velmor.rcc is missing beside the executable");
+}
+
+Application::~Application() {
+    Reset();
+}
+
+int Application::Run() {
+    const int room = QGuiApplication::primaryScreen()->availableSize().height();
+    const int height = std::min(qRound(room * 0.9), qRound(Screen::ReferenceSize.y));
+    Screen::Instance().Show(qRound(height * Screen::ReferenceSize.x / Screen::ReferenceSize.y), height);
+
+    QElapsedTimer sinceLastFrame;
+    sinceLastFrame.start();
+    QTimer frames;
+    frames.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&frames, &QTimer::timeout, [&] {
+        const double seconds = static_cast<double>(sinceLastFrame.nsecsElapsed()) / 1e9;
+        sinceLastFrame.restart();
+        Engine::Instance().Step(seconds);
+        if (IsQuitting()) QCoreApplication::exit();
+    });
+    frames.start(FrameMilliseconds);
+    Engine::Instance().Step(0);
+    return QGuiApplication::exec();
+}
+
+void Application::Quit() {
+    AppWide<QuitRequest>().isMade = true;
+}
+
+bool Application::IsQuitting() {
+    return AppWide<QuitRequest>().isMade;
+}
+
+void Application::Reset() {
+    Engine::Instance().Shutdown();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ResetAppWide();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace velmor

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+
+#include <QByteArray>
+
+#include "platform/core/Geometry.h"
+#include "platform/graphics/Color.h"
+
+class QImage;
+
+namespace velmor {
+
+/// Pixels that never change, cheap to copy; or none, which every operation passes on. Coordinates count from the lower
+/// left corner.
+class Bitmap {
+public:
+    Bitmap() = default;
+    explicit Bitmap(QImage image);
+
+    static Bitmap Filled(int width, int height, Color color);
+    /// Reads a PNG or JPEG file; none for anything else.
+    static Bitmap Decode(const QByteArray& bytes);
+
+    explicit operator bool() const { return image != nullptr; }
+    int Width() const;
+    int Height() const;
+    Color Pixel(int x, int y) const;
+
+    QByteArray EncodePng() const;
+    QByteArray EncodeJpeg(int quality = 75) const;
+
+    /// The part of `area` that lies inside the picture.
+    Bitmap Cropped(PixelRect area) const;
+    /// Resized by point sampling.
+    Bitmap Resized(int width, int height) const;
+    Bitmap RotatedClockwise() const;
+    Bitmap WithoutAlpha() const;
+
+    QImage ToQt() const;
+
+    /// Whether both show the same pixels.
+    bool operator==(const Bitmap& other) const;
+
+private:
+    std::shared_ptr<const QImage> image;
+};
+
+}  // namespace velmor

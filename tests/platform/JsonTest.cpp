@@ -1,0 +1,49 @@
+#include "platform/codec/Json.h"
+#include "platform/core/Format.h"
+#include "tests/support/Sandbox.h"
+
+namespace velmor {
+namespace {
+
+enum class Grade { Low, High };
+
+struct Wheel {
+    float size = 0;
+    VELMOR_FIELDS(size)
+};
+
+struct Car {
+    quint64 id = 0;
+    QString name = "unnamed";
+    int power = 0;
+    Grade grade = Grade::Low;
+    std::optional<Wheel> spare;
+    OptionalList<Wheel> wheels;
+    VELMOR_FIELDS(id, name, power, grade, spare, wheels)
+};
+
+TEST(Json, KeepsMemberOrderAndExactIds) {
+    const QByteArray text = R"({"id":18446744073709551615,"name":"カナタ \"1\"","power":-5,"grade":1,)"
+                            R"("spare":{"size":0.1},"wheels":[]})";
+    EXPECT_EQ(Json::Serialize(Json::Parse<Car>(text)), text);
+}
+
+TEST(Json, MissingAndNullMembersKeepTheirDefaultsAndUnknownOnesAreIgnored) {
+    const auto car = Json::Parse<Car>(R"({"power":3,"other":[{}],"name":null,"id":7})");
+    EXPECT_TRUE(car.wheels.IsAbsent());
+    EXPECT_EQ(Json::Serialize(car), R"({"id":7,"name":"unnamed","power":3,"grade":0})");
+}
+
+TEST(Json, RefusesWhatDoesNotFit) {
+    const QByteArray deep = R"({"other":)" + QByteArray(100'000, '[') + QByteArray(100'000, ']') + R"(,"id":1})";
+    for (const QByteArray& text : QByteArrayList{"", "[]", R"({"name":1})", R"({"power":4294967296})",
+                                                 R"({"power":1e300})", "{\"name\":\"\xFF\"}", deep})
+        EXPECT_THROW(Json::Parse<Car>(text), JsonError) << text.left(30).toStdString();
+}
+
+TEST(Format, FillsPlaceholdersOnce) {
+    EXPECT_EQ(Format("{1}{0:D3} {2:N0} {3:F1} {4} {x", -7, "{0}", 12480, 0.25f + 1), "{0}-007 12,480 1.3 {4} {x");
+}
+
+}  // namespace
+}  // namespace velmor
