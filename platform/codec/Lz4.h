@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+
+#include <QByteArray>
+
+/// Raw LZ4 blocks: no frame, so the original size travels apart from the block.
+namespace velmor::Lz4 {
+
+/// The most that a block may hold.
+constexpr qsizetype MaxSize = 256 << 20;
+
+/// None when `bytes` exceeds `MaxSize`.
+std::optional<QByteArray> Compress(QByteArrayView bytes);
+
+/// None unless `block` yields exactly `size` bytes. `size` may come from outside: one that is negative or beyond what
+/// the block could hold is refused before anything is allocated.
+std::optional<QByteArray> Decompress(QByteArrayView block, qint64 size);
+
+}  // namespace velmor::Lz4

@@ -1,0 +1,80 @@
+#include "framework/storage/Hash.h"
+#include "platform/codec/Aes.h"
+#include "platform/codec/Lz4.h"
+#include "platform/codec/Zip.h"
+#include "tests/support/Sandbox.h"
+
+namespace velmor {
+namespace {
+
+QByteArray Hex(const char* digits) {
+    return QByteArray::fromHex(digits);
+}
+
+const QByteArray Iv = Hex("000102030405060708090a0b0c0d0e0f");
+
+TEST(Aes, MatchesTheCbcVectorsOfNistSp800_38A) {
+    const QByteArray plain = Hex("6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51");
+    const std::pair<const char*, const char*> vectors[] = {
+        {"2b7e151628aed2a6abf7158809cf4f3c", "7649abac8119b246cee98e9b12e9197d5086cb9b507219ee95db113a917678b2"},
+        {"8e73b0f7da0e6452c810f32b809079e562f8ead2522c6b7b",
+         "4f021db243bc633d7178183a9fa071e8b4d9ada9ad7dedf4e5e738763f69145a"},
+        {"603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4",
+         "f58c4c04d6e5f1ba779eabfb5f7bfbd69cfc4e967edb808d679f777bc6702c7d"},
+    };
+    for (const auto& [key, expected] : vectors) {
+        const QByteArray cipher = Aes::Encrypt(plain, Hex(key), Iv).value();
+        EXPECT_EQ(cipher.left(32), Hex(expected));
+        EXPECT_EQ(cipher.size(), 48) << "whole blocks gain a block of padding";
+        EXPECT_EQ(Aes::Decrypt(cipher, Hex(key), Iv), plain);
+    }
+}
+
+TEST(Aes, RefusesBadSizesAndPadding) {
+    const QByteArray key(16, 'k');
+    const QByteArray cipher = Aes::Encrypt("seventeen letters", key, Iv).value();
+    EXPECT_FALSE(Aes::Encrypt("x", QByteArray(17, 'k'), Iv));
+    EXPECT_FALSE(Aes::Encrypt("x", key, "short"));
+    EXPECT_FALSE(Aes::Decrypt({}, key, Iv));
+    EXPECT_FALSE(Aes::Decrypt(cipher.left(31), key, Iv));
+    EXPECT_FALSE(Aes::Decrypt(cipher.left(16), key, Iv));
+    EXPECT_EQ(Aes::Decrypt(Aes::Encrypt({}, key, Iv).value(), key, Iv), QByteArray());
+}
+
+TEST(Hash, MatchesTheVectorsOfFips180) {
+    EXPECT_EQ(Hash::Generate("abc"), "a9993e364706816aba3e25717850c26c9cd0d89d");
+    EXPECT_EQ(Hash::Generate({}), "da39a3ee5e6b4b0d3255bfef95601890afd80709");
+    EXPECT_EQ(Hash::GenerateSha512("abc"),
+              "ddaf35a193617abacc417349ae20413112e6fa4e89a97ea20a9eeee64b55d39a"
+              "2192992a274fc1a836ba3c23a3feebbd454d4423643ce80e2a9ac94fa54ca49f");
+}
+
+TEST(Lz4, ReadsRawBlocksOfExactlyTheAnnouncedSize) {
+    // Two literals, a match of ten at distance two, five closing literals.
+    const QByteArray block = Hex("26 6162 0200 50 68656c6c6f");
+    EXPECT_EQ(Lz4::Decompress(block, 17), QByteArray("ababababababhello"));
+    for (const qint64 size : {-1LL, 0LL, 16LL, 18LL, 1LL << 27, 1LL << 40})
+        EXPECT_FALSE(Lz4::Decompress(block, size)) << size;
+    EXPECT_FALSE(Lz4::Decompress(block.left(4), 17));
+
+    for (const QByteArray& bytes : {QByteArray(), QByteArray("x"), QByteArray(4 << 20, '\0')})
+        EXPECT_EQ(Lz4::Decompress(Lz4::Compress(bytes).value(), bytes.size()), bytes);
+}
+
+TEST(Zip, RoundTripsAndRefusesDamagedOrOversizedArchives) {
+    const std::vector<Zip::Entry> entries{{"車.png", QByteArray(1000, 'a')}, {"empty", {}}, {"b/c", "text"}};
+    const QByteArray archive = Zip::Write(entries);
+    EXPECT_EQ(Zip::Read(archive, 1004), entries);
+    EXPECT_EQ(Zip::Read(Zip::Write({})), std::vector<Zip::Entry>{});
+    EXPECT_TRUE(Zip::Write({{"twice", "1"}, {"twice", "2"}}).isEmpty());
+
+    EXPECT_FALSE(Zip::Read(archive, 1003));
+    EXPECT_FALSE(Zip::Read({}));
+    EXPECT_FALSE(Zip::Read(archive.chopped(10)));
+    QByteArray flipped = archive;
+    flipped[archive.indexOf("b/c") + 5] ^= 1;
+    EXPECT_FALSE(Zip::Read(flipped));
+}
+
+}  // namespace
+}  // namespace velmor
