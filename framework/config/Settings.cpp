@@ -1,0 +1,156 @@
+#include "framework/config/Settings.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include "platform/core/AppWide.h"
+#include "platform/core/Format.h"
+#include "platform/device/Folders.h"
+
+namespace velmor {
+namespace {
+
+constexpr size_t MaxDebugAccounts = 2;
+
+[[noreturn]] void Refuse(const QString& name, const QString& reason) {
+    throw SettingsError(Format("The setting \"{0}\" {1}", name, reason).toStdString());
+}
+
+bool Matches(const QString& text, const QString& pattern) {
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(text).hasMatch();
+}
+
+void RequirePresent(const char* name, const QString& value) {
+    if (value.isEmpty()) Refuse(name, "is missing");
+}
+
+void RequireForm(const char* name, const QString& value, const QString& pattern, const QString& form) {
+    RequirePresent(name, value);
+    if (!Matches(value, pattern)) Refuse(name, "must be " + form);
+}
+
+void RequireHex(const char* name, const QString& value, int digits) {
+    RequireForm(name, value, QString("[0-9a-fA-F]{%1}").arg(digits), Format("{0} hexadecimal digits", digits));
+}
+
+void RequirePage(const char* name, const QString& value) {
+    RequirePresent(name, value);
+    const QUrl url(value, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty() || url.hasFragment())
+        Refuse(name, "must be a whole address without a user name or fragment");
+
+    const bool isLoopback = Matches(url.host(), R"(localhost|::1|127(\.(25[0-5]|2[0-4]\d|1?\d?\d)){3})");
+    if (url.scheme() != "https" && !(url.scheme() == "http" && isLoopback))
+        Refuse(name, "must use https, or http to a loopback host");
+}
+
+void RequireBase(const char* name, const QString& value) {
+    RequirePage(name, value);
+    if (value.contains('?')) Refuse(name, "must not have a query");
+}
+
+void AllowBase(const char* name, const QString& value) {
+    if (!value.isEmpty()) RequireBase(name, value);
+}
+
+void RequireTileAddress(const char* name, QString value) {
+    RequirePresent(name, value);
+    for (const char* placeholder : {"{z}", "{x}", "{y}"}) {
+        if (!value.contains(placeholder)) Refuse(name, "must contain {z}, {x} and {y}");
+        value.replace(placeholder, "0");
+    }
+    RequirePage(name, value);
+}
+
+/// Reads member by member, so that a value of the wrong kind can be named.
+Settings Read(const QByteArray& text) {
+    const JsonDocument document(text);
+    const JsonValue root = document.Root();
+    const auto names = Json::detail::NamesOf<Settings>();
+
+    Settings settings;
+    const auto fields = settings.Fields();
+    for (size_t member = 0; member < root.MemberCount(); ++member) {
+        const std::string_view name = root.MemberName(member);
+        const QString shownName = QString::fromUtf8(name.data(), std::ssize(name));
+        const auto known = std::ranges::find(names, name);
+        if (known == names.end()) Refuse(shownName, "is not known");
+        try {
+            const auto& field = fields[known - names.begin()];
+            field.read(root.MemberValue(member), field.value);
+        } catch (const JsonError&) {
+            Refuse(shownName, "has a value of the wrong kind");
+        }
+    }
+    return settings;
+}
+
+}  // namespace
+
+void Settings::Validate() const {
+    RequireForm("environment", environment, "Development|Production|Test", "Development, Production or Test");
+    if (!language.isEmpty()) RequireForm("language", language, "Japanese|English", "Japanese or English");
+    if (debugAccounts.size() > MaxDebugAccounts) Refuse("debugAccounts", "must hold at most two accounts");
+    for (const QString& account : debugAccounts) RequireHex("debugAccounts", account, 32);
+
+    RequireBase("apiServer", apiServer);
+    if (!Matches(QUrl(apiServer).path(), ".*/api/?")) Refuse("apiServer", "must end in /api");
+    RequireBase("assetServer", assetServer);
+    AllowBase("imageServer", imageServer);
+    RequireBase("officialSite", officialSite);
+    RequireBase("accountSite", accountSite);
+    RequireBase("accountSignUpServer", accountSignUpServer);
+    RequireBase("accountLoginServer", accountLoginServer);
+    AllowBase("stagingSignUpServer", stagingSignUpServer);
+    AllowBase("stagingLoginServer", stagingLoginServer);
+    RequireBase("corporateSite", corporateSite);
+    RequirePage("legalNoticePage", legalNoticePage);
+    RequirePage("faqPage", faqPage);
+    RequirePage("contactPage", contactPage);
+    RequireBase("textDetectionServer", textDetectionServer);
+    RequireTileAddress("mapTiles", mapTiles);
+
+    RequireHex("initialKey", initialKey, 32);
+    RequireHex("initialIV", initialIV, 32);
+    RequireHex("signUpSecret", signUpSecret, 64);
+    RequireHex("fileKey", fileKey, 32);
+    RequireHex("fileIV", fileIV, 32);
+    RequireForm("savePassword", savePassword, R"(\w{16,})", "16 or more letters, digits and underscores");
+    RequireForm("textDetectionKey", textDetectionKey, R"([\w-]+)", "letters, digits, underscores and hyphens");
+    RequirePresent("accountScope", accountScope);
+
+    if (fixedPosition && !(std::abs(fixedPosition->latitude) <= 90 && std::abs(fixedPosition->longitude) <= 180))
+        Refuse("fixedPosition", "must have a latitude and a longitude in degrees");
+}
+
+Settings Settings::Load(const QString& file) {
+    QFile source(file);
+    if (!source.open(QIODevice::ReadOnly))
+        throw SettingsError(Format("Cannot read the settings file {0}: {1}", file, source.errorString()).toStdString());
+
+    Settings settings;
+    try {
+        settings = Read(source.readAll());
+    } catch (const JsonError&) {
+        throw SettingsError(Format("The settings file {0} is not a JSON object", file).toStdString());
+    }
+    settings.Validate();
+
+    const QDir folder = QFileInfo(file).absoluteDir();
+    for (QString* path :
+         {&settings.dataFolder, &settings.cacheFolder, &settings.picturesFolder, &settings.cameraPicture})
+        if (!path->isEmpty()) *path = QDir::cleanPath(folder.absoluteFilePath(*path));
+    return settings;
+}
+
+void Settings::Install(Settings settings) {
+    Folders::Set(settings.dataFolder, settings.cacheFolder, settings.picturesFolder);
+    AppWide<Settings>() = std::move(settings);
+}
+
+const Settings& Settings::Current() {
+    return AppWide<Settings>();
+}
+
+}  // namespace velmor
