@@ -7,6 +7,7 @@
 #include "platform/core/AppWide.h"
 #include "platform/core/Format.h"
 #include "platform/device/Folders.h"
+#include "platform/device/LocationService.h"
 
 namespace velmor {
 namespace {
@@ -146,6 +147,9 @@ Settings Settings::Load(const QString& file) {
 
 void Settings::Install(Settings settings) {
     Folders::Set(settings.dataFolder, settings.cacheFolder, settings.picturesFolder);
+    const auto& position = settings.fixedPosition;
+    LocationService::SetFixedPosition(position ? std::optional(LatLng{position->latitude, position->longitude})
+                                               : std::nullopt);
     AppWide<Settings>() = std::move(settings);
 }
 

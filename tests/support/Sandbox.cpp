@@ -50,6 +50,7 @@ Sandbox::Sandbox() : animationClock(std::make_unique<AnimationClock>()) {
     });
     animationClock->install();
     InstallClock();
+    devices.Install();
 }
 
 Sandbox::~Sandbox() {
@@ -65,6 +66,7 @@ Sandbox::~Sandbox() {
 void Sandbox::Restart() {
     Application::Reset();
     InstallClock();
+    devices.Install();
     if (onRestart) onRestart();
 }
 

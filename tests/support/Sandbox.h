@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/core/Log.h"
+#include "tests/support/FakeDevices.h"
 #include "tests/support/Printers.h"
 
 namespace velmor {
@@ -45,6 +46,9 @@ public:
     bool Logged(const QString& part) const { return !log.filter(part).isEmpty(); }
     /// Whether a defect containing `part` was logged; those that were no longer fail the test.
     [[nodiscard]] bool TakeDefect(const QString& part);
+
+    /// Installed in place of the desktop's, so that no test opens a browser or writes to the real gallery.
+    FakeDevices devices;
 
     /// How many pieces of outside work will not end by themselves, such as requests that a server is holding back.
     std::function<int()> stalledWork = [] { return 0; };
