@@ -1,0 +1,63 @@
+#pragma once
+
+#include <map>
+
+#include <QDateTime>
+
+#include "framework/storage/IDataCache.h"
+#include "framework/storage/Storage.h"
+
+namespace velmor {
+
+/// What a data cache knows about one entry.
+struct CacheInfo {
+    int id = 0;
+    qint64 version = 0;
+    /// When the entry was last set.
+    QDateTime timestamp;
+    /// The hash of the key.
+    QString name;
+    int lifetime = IDataCache::Forever;
+    bool compression = false;
+    bool encryption = true;
+
+    /// Also true when the clock has been turned back to before the entry was set.
+    bool IsLifetimeOver() const;
+    /// The storage key of the entry's bytes.
+    QString PayloadKey() const { return QString::number(id); }
+};
+
+/// The entries of a data cache. They are read from the storage on first use and written back whole on every change.
+class CacheInfoTable {
+public:
+    static constexpr qint32 MagicNumber = Storage::ToMagicNumber('c', 'a', 't', 'b');
+    static constexpr qint32 Version = 4;
+    static constexpr qint32 MinVersion = 2;
+    static constexpr const char* FileName = "table";
+
+    explicit CacheInfoTable(Storage& storage) : storage(storage) {}
+
+    std::optional<CacheInfo> GetCacheInfo(const QString& name);
+    std::vector<CacheInfo> GetAllCacheInfo() const;
+    /// Adds or renews the entry and answers its id; -1 when the table could not be written.
+    int SetCacheInfo(const QString& name, qint64 version, int lifetime, bool compression, bool encryption);
+    void RemoveCacheInfo(const QString& name);
+    /// Forgets every entry and empties the storage.
+    void ResetCache();
+
+    /// The id that the next new entry gets. Ids are not reused until the table is reset.
+    int NextId() const { return lastCacheInfoId + 1; }
+
+private:
+    int IncrementId() { return ++lastCacheInfoId; }
+    bool Save();
+    void WriteCallback(BinaryWriter& writer) const;
+    void ReadCallback(BinaryReader& reader);
+
+    Storage& storage;
+    /// 0 until the table has been read or has had an entry.
+    int lastCacheInfoId = 0;
+    std::map<QString, CacheInfo> cacheInfoList;
+};
+
+}  // namespace velmor
