@@ -1,0 +1,45 @@
+#include "framework/loaders/AssetBundle.h"
+
+#include "platform/codec/Zip.h"
+
+namespace velmor {
+namespace {
+
+QString WithoutExtension(const QString& name) {
+    return name.left(name.lastIndexOf('.'));
+}
+
+}  // namespace
+
+std::shared_ptr<const AssetBundle> AssetBundle::Open(const QByteArray& archive) {
+    const auto entries = Zip::Read(archive);
+    if (!entries || entries->empty()) return nullptr;
+
+    auto bundle = std::make_shared<AssetBundle>();
+    for (const auto& [name, bytes] : *entries) {
+        bundle->files.try_emplace(name.toLower(), bytes);
+        if (name.endsWith(".qml")) bundle->sceneNames << WithoutExtension(name.section('/', -1));
+    }
+    return bundle;
+}
+
+std::optional<QByteArray> AssetBundle::Find(const QString& name) const {
+    const QString wanted = name.toLower();
+    if (const auto exact = files.find(wanted); exact != files.end()) return exact->second;
+    for (const auto& [fileName, bytes] : files)
+        if (WithoutExtension(fileName) == wanted) return bytes;
+    return std::nullopt;
+}
+
+QStringList AssetBundle::SceneNames() const {
+    return sceneNames;
+}
+
+template <>
+std::optional<Sprite> ReadAsset(const AssetBundle& bundle, const QString& name) {
+    const Bitmap bitmap = Bitmap::Decode(bundle.Find(name).value_or(QByteArray()));
+    if (!bitmap) return std::nullopt;
+    return Sprite(bitmap);
+}
+
+}  // namespace velmor

@@ -1,0 +1,17 @@
+#include "framework/loaders/Download.h"
+
+#include "framework/config/BaseConfig.h"
+#include "platform/core/Log.h"
+#include "platform/device/HttpRequest.h"
+
+namespace velmor {
+
+Task<std::optional<QByteArray>> Download(QString url) {
+    const HttpResponse response = co_await HttpRequest::Get(url, BaseConfig::ServerTimeout);
+    if (response.IsSuccess()) co_return response.body;
+
+    Log::Warning("{0}", response.IsNetworkError() ? response.networkError : QString::number(response.status));
+    co_return std::nullopt;
+}
+
+}  // namespace velmor
