@@ -1,0 +1,28 @@
+#pragma once
+
+#include "model/RecordFormat.h"
+
+namespace velmor {
+
+/// What the rows of every ranking have in common.
+struct RankEntry {
+    QString name;
+    /// The prefecture's id.
+    int registered_area = 0;
+    int car_id = 0;
+    int visual_model_id = 0;
+    int default_color = 0;
+    QString img_url;
+    int date = 0;
+    int level = 0;
+    int rank = 0;
+    QString title;
+    int result = 0;
+    bool is_my_car = false;
+    QString store_id;
+
+    QString GetImageUrl(int width) const { return RecordFormat::ImageUrl(img_url, width); }
+    QDateTime LocalDateTime() const { return RecordFormat::LocalTime(date); }
+};
+
+}  // namespace velmor
