@@ -21,6 +21,7 @@ public:
     explicit PhoneWindow(Screen& screen) : screen(screen) {}
 
     bool isInputEnabled = true;
+    bool isMultiTouchEnabled = false;
 
 protected:
     bool event(QEvent* event) override {
@@ -37,6 +38,9 @@ protected:
             case QEvent::InputMethod:
                 // A press that follows a scene change within the frame would act on a screen that is already leaving.
                 if (!isInputEnabled || Engine::Instance().IsSceneChangePending()) return true;
+                break;
+            case QEvent::TouchUpdate:
+                if (!isMultiTouchEnabled && IsFurtherFinger(static_cast<QTouchEvent&>(*event))) return true;
                 break;
             case QEvent::Show:
             case QEvent::Hide:
@@ -56,6 +60,8 @@ private:
         const int key = static_cast<const QKeyEvent&>(event).key();
         return key == Qt::Key_Escape || key == Qt::Key_Back;
     }
+
+    static bool IsFurtherFinger(const QTouchEvent& event) { return event.isBeginEvent() && !event.isEndEvent(); }
 
     static bool IsHeldKey(const QEvent& event) {
         return event.type() == QEvent::KeyPress && static_cast<const QKeyEvent&>(event).isAutoRepeat();
@@ -145,6 +151,10 @@ void Screen::SetInputEnabled(bool enabled) {
 
 bool Screen::IsInputEnabled() const {
     return parts->window.isInputEnabled;
+}
+
+void Screen::SetMultiTouchEnabled(bool enabled) {
+    parts->window.isMultiTouchEnabled = enabled;
 }
 
 void Screen::ClearFocus() {

@@ -33,6 +33,8 @@ public:
     /// While off, no press, wheel or key but the back key reaches a widget.
     void SetInputEnabled(bool enabled);
     bool IsInputEnabled() const;
+    /// While off, a second finger presses nothing.
+    void SetMultiTouchEnabled(bool enabled);
     /// Takes the keyboard away from whichever text field has it.
     void ClearFocus();
 
@@ -42,6 +44,8 @@ public:
     /// The app went to the background (true) or came back (false).
     Event<bool> paused;
     Event<bool> focusChanged;
+    /// The player tapped a button or toggle; raised before its handler runs.
+    Event<> tapped;
 
     /// For the platform layer. A layout that cannot be loaded is a defect and gives an empty item.
     QQuickItem* CreateLayout(const QString& name, const Widget& container);

@@ -131,6 +131,21 @@ Widget Widget::Parent() const {
     return Wrap(owner, Item() ? Item()->parentItem() : nullptr);
 }
 
+void Widget::SetParent(const Widget& parent) const {
+    if (Item()) Item()->setParentItem(parent.Item());
+}
+
+void Widget::SetInputBlocked(bool blocked) const {
+    if (!Item()) return;
+    auto* shield = Item()->findChild<QQuickItem*>("InputBlocker", Qt::FindDirectChildrenOnly);
+    if (!shield && blocked) {
+        shield = Screen::Instance().CreateLayout("InputBlocker", *this);
+        shield->setParent(Item());
+        shield->setZ(std::numeric_limits<int>::max());
+    }
+    if (shield) shield->setVisible(blocked);
+}
+
 void Widget::Set(const char* property, const QVariant& value) const {
     // Written through QML, so that the value replaces the layout's own binding.
     if (object && !QQmlProperty::write(object, QString::fromLatin1(property), value))
@@ -147,6 +162,27 @@ QVariant Widget::Get(const char* property) const {
 void Widget::On(const char* signal, Callback<> handler) const {
     if (object && !SignalRelay::Connect(*object, signal, [handler] { Guarded(handler); }))
         Log::Defect("{1} has no signal \"{0}\"", signal, object->metaObject()->className());
+}
+
+void Widget::OnTap(const char* signal, Callback<> handler) const {
+    const auto tap = [handler] {
+        Screen::Instance().tapped();
+        handler();
+    };
+    On(signal, Callback<>::Unowned(tap));
+}
+
+Widget Widget::Content() const {
+    auto* items = object ? object->property("items").value<QObject*>() : nullptr;
+    return items ? Wrap(owner, items) : *this;
+}
+
+void Widget::SetColorProperty(const char* property, Color color) const {
+    Set(property, color.ToQt());
+}
+
+Color Widget::ColorProperty(const char* property) const {
+    return Color::FromQt(Get(property).value<QColor>());
 }
 
 void Widget::Invoke(const char* method) const {

@@ -37,6 +37,8 @@ public:
     /// Switches taps on or off for the widget and all inside it.
     void SetInteractable(bool interactable) const { Set("enabled", interactable); }
     bool IsInteractable() const { return Get("enabled").toBool(); }
+    /// Swallows every tap on the widget without changing its look.
+    void SetInputBlocked(bool blocked) const;
     void SetAlpha(float alpha) const { Set("opacity", alpha); }
     float Alpha() const { return Get("opacity").toFloat(); }
 
@@ -60,10 +62,13 @@ public:
     void SetSiblingIndex(int index) const;
     void BringToFront() const;
     Widget Parent() const;
+    void SetParent(const Widget& parent) const;
 
     /// A property that the layout declares, for a look that the layout decides: `row.Set("own", true)`.
     void Set(const char* property, const QVariant& value) const;
     QVariant Get(const char* property) const;
+    void SetColorProperty(const char* property, Color color) const;
+    Color ColorProperty(const char* property) const;
     /// Listens to a signal that the layout declares. Its arguments are not passed on.
     void On(const char* signal, Callback<> handler) const;
     /// Calls a method of the item that takes no arguments.
@@ -79,6 +84,11 @@ public:
 
 protected:
     void OnBound(QObject* widget) override { object = widget; }
+
+    /// `On` for a signal that means a tap, which the app answers with its click sound.
+    void OnTap(const char* signal, Callback<> handler) const;
+    /// Where children go: the item that the layout names in a property `items`, else the widget itself.
+    Widget Content() const;
 
 private:
     Widget FindWidget(const QString& id) const;

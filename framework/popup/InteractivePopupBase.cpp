@@ -1,0 +1,74 @@
+#include "framework/popup/InteractivePopupBase.h"
+
+#include "framework/text/Localize.h"
+
+namespace velmor {
+
+void InteractivePopup::Show(bool isOverlayable) {
+    CompletePendingClose();
+    DropState();
+    PopupManager::Show(isOverlayable);
+}
+
+PopupState InteractivePopup::Show(bool isOverlayable, ButtonType type, const QString& yesString,
+                                  const QString& noString, int buttonFontSize) {
+    CompletePendingClose();
+    ResetButtons(type, yesString, noString, buttonFontSize);
+    return ShowNative(isOverlayable);
+}
+
+PopupState InteractivePopup::ShowNative(bool isOverlayable) {
+    InteractivePopup::Show(isOverlayable);
+    return state.emplace();
+}
+
+void InteractivePopup::Close() {
+    DropState();
+    PopupManager::Close();
+}
+
+void InteractivePopup::ResetButtons(ButtonType type, const QString& yesString, const QString& noString, int fontSize) {
+    const auto one = [this](const QString& caption) {
+        leftButton.SetActive(false);
+        rightButton.SetActive(false);
+        centerButton.SetActive(true);
+        centerButton.SetText(caption);
+    };
+    const auto two = [this](const QString& no, const QString& yes, int size = defaultButtonFontSize) {
+        centerButton.SetActive(false);
+        for (const auto& [button, caption] : {std::pair(&leftButton, no), std::pair(&rightButton, yes)}) {
+            button->SetActive(true);
+            button->SetText(caption);
+            button->SetFontSize(size);
+        }
+    };
+
+    switch (type) {
+        case ButtonType::Ok: return one("OK");
+        case ButtonType::Cancel: return one(Localize("cancel"));
+        case ButtonType::OkCancel: return two(Localize("cancel"), "OK");
+        case ButtonType::YesNo: return two(Localize("no"), Localize("yes"));
+        case ButtonType::ChangeCancel: return two(Localize("cancel"), Localize("change"));
+        case ButtonType::ContinueRetire: return two(Localize("retire"), Localize("continue"));
+        case ButtonType::CustomYesNo: return two(noString, yesString, fontSize);
+        case ButtonType::CustomYes: return one(yesString);
+    }
+}
+
+void InteractivePopup::Answer(bool isYes) {
+    if (!state) return;
+    const State answered = *state;
+    if (!(isYes ? answered.data->closesOnYes : answered.data->closesOnNo)) return answered.Answer(isYes);
+
+    state.reset();
+    CloseThen({this, [answered, isYes] {
+                   answered.data->isClosed = true;
+                   answered.Answer(isYes);
+               }});
+}
+
+void InteractivePopup::DropState() {
+    if (state) std::exchange(state, {})->data->isDropped = true;
+}
+
+}  // namespace velmor

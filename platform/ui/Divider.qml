@@ -1,0 +1,7 @@
+import QtQuick
+import Velmor
+
+Rectangle {
+    implicitHeight: Theme.border
+    color: Theme.line
+}

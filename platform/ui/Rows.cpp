@@ -1,0 +1,57 @@
+#include "platform/ui/Rows.h"
+
+#include <QScopedValueRollback>
+
+namespace velmor {
+
+Rows::Rows(QQuickItem* parent) : QQuickItem(parent) {
+    connect(this, &Rows::metricsChanged, this, &Rows::Invalidate);
+}
+
+void Rows::Invalidate() {
+    if (!isPlacing) polish();
+}
+
+void Rows::componentComplete() {
+    QQuickItem::componentComplete();
+    Invalidate();
+}
+
+void Rows::geometryChange(const QRectF& now, const QRectF& before) {
+    QQuickItem::geometryChange(now, before);
+    if (now.width() != before.width()) Invalidate();
+}
+
+void Rows::itemChange(ItemChange change, const ItemChangeData& data) {
+    QQuickItem::itemChange(change, data);
+    if (change == ItemChildAddedChange) {
+        connect(data.item, &QQuickItem::heightChanged, this, &Rows::Invalidate);
+        connect(data.item, &QQuickItem::visibleChanged, this, &Rows::Invalidate);
+    }
+    if (change == ItemChildRemovedChange) data.item->disconnect(this);
+    if (change == ItemChildAddedChange || change == ItemChildRemovedChange || change == ItemVisibleHasChanged)
+        Invalidate();
+}
+
+void Rows::updatePolish() {
+    if (!isVisible()) return;
+    const QScopedValueRollback placing(isPlacing, true);
+
+    const int count = std::max(columns, 1);
+    const qreal cellWidth = std::max<qreal>(0, (width() - 2 * padding - (count - 1) * spacing) / count);
+    qreal top = padding;
+    qreal bottom = padding;
+    int placed = 0;
+    for (QQuickItem* child : childItems()) {
+        if (!child->isVisible() || child->inherits("QQuickRepeater")) continue;
+        const int column = placed % count;
+        if (placed++ > 0 && column == 0) top = bottom + spacing;
+        child->setWidth(cellWidth);
+        child->ensurePolished();
+        child->setPosition({padding + column * (cellWidth + spacing), top});
+        bottom = std::max(bottom, top + child->height());
+    }
+    setImplicitHeight(bottom + padding);
+}
+
+}  // namespace velmor
