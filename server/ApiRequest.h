@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "server/ApiId.h"
 #include "server/ApiResponse.h"
 
 namespace velmor {
@@ -14,6 +15,7 @@ public:
     /// Points to the `ApiResponse<T>` of the command's own record.
     using Response = std::shared_ptr<ApiResponse<>>;
 
+    const char* Name() const { return name; }
     bool IsNeedAuth() const { return kind != Kind::Plain; }
     QByteArray ToJson() const;
 
@@ -39,6 +41,12 @@ protected:
     void Parameter(std::string_view member, const Value& value) {
         text.Name(member);
         Json::Write(text, value);
+    }
+    void Parameter(std::string_view member, ApiId id) { Parameter(member, static_cast<int>(id)); }
+    /// Adds each field of `record`.
+    template <Json::Record Record>
+    void Parameters(const Record& record) {
+        Json::WriteMembers(text, record);
     }
     /// Leaves out an empty text.
     void OptionalParameter(std::string_view member, const QString& value);
