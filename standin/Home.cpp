@@ -1,0 +1,121 @@
+#include "standin/Home.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
+
+#include "platform/device/Files.h"
+#include "standin/services/TextDetection.h"
+
+namespace standin {
+namespace {
+
+namespace Files = velmor::Files;
+
+constexpr const char* IdentityFile = "identity.json";
+constexpr const char* CardFile = "card.png";
+
+[[noreturn]] void Fail(const QString& message) {
+    throw std::runtime_error(message.toStdString());
+}
+
+/// Holds no member when the file is missing or damaged.
+Json ReadJson(const QString& file) {
+    const QByteArray text = Files::Read(file).value_or(QByteArray());
+    return Json::parse(text.begin(), text.end(), nullptr, false);
+}
+
+void Write(const QString& file, const QByteArray& bytes) {
+    if (!Files::Write(file, bytes)) Fail("Cannot write " + file);
+}
+
+void WriteJson(const QString& file, const Json& json) {
+    Write(file, QByteArray::fromStdString(json.dump(2)) + '\n');
+}
+
+QByteArray FreshSeed() {
+    std::array<quint32, 8> words;
+    QRandomGenerator::system()->generate(words.begin(), words.end());
+    return QByteArray(reinterpret_cast<const char*>(words.data()), sizeof words).toHex();
+}
+
+/// The back of the spare card lying on a desk, with its code in the middle of the picture.
+QByteArray DrawCard() {
+    QImage image(720, 1280, QImage::Format_RGB32);
+    image.fill(QColor(0x2A2F3D));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xE9ECF4));
+    painter.drawRoundedRect(70, 440, 580, 366, 26, 26);
+    painter.fillRect(70, 476, 580, 72, QColor(0xFFB511));
+
+    const auto print = [&](const QString& text, int middle, int size) {
+        QFont font("M PLUS 1", -1, QFont::Bold);
+        font.setPixelSize(size);
+        painter.setFont(font);
+        painter.setPen(QColor(0x0B0E17));
+        painter.drawText(QRect(70, middle - size, 580, 2 * size), Qt::AlignCenter, text);
+    };
+    print("ZELVATAG", 512, 36);
+    print("ACCESS CODE", 596, 18);
+    print(TextDetection::PrintedAccessCode(), 640, 36);
+    print("HARROWLINDE", 760, 18);
+
+    QBuffer file;
+    image.save(&file, "PNG");
+    return file.data();
+}
+
+}  // namespace
+
+Home::Home(const QString& path) : folder(QDir(path).absolutePath()), lock(folder.filePath("lock")) {
+    if (!Files::MakeFolder(folder.path())) Fail("Cannot make the folder " + path);
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock()) Fail("Another stand-in is using " + path + ", or it cannot be written to");
+
+    const QString file = folder.filePath(IdentityFile);
+    if (Files::IsMissing(file)) {
+        seed = FreshSeed();
+        SaveIdentity(0);
+        return;
+    }
+    try {
+        const Json identity = ReadJson(file);
+        seed = identity.at("seed").get<QString>().toUtf8();
+        lastPort = identity.at("port").get<int>();
+    } catch (const Json::exception&) {
+        // Fresh keys would lock the app out of its own save files.
+        Fail(file + " is damaged. Restore it, or delete the folder to start afresh");
+    }
+}
+
+ServerOptions Home::Options() const {
+    return {.seed = seed, .worldFile = folder.filePath("world.json"), .preferredPort = lastPort};
+}
+
+void Home::Publish(const Server& server, const QString& profile) const {
+    SaveIdentity(server.Port());
+    if (Files::IsMissing(folder.filePath(CardFile))) Write(folder.filePath(CardFile), DrawCard());
+
+    Json settings = server.AppSettings();
+    settings["dataFolder"] = QDir(profile).absoluteFilePath("data");
+    settings["cacheFolder"] = QDir(profile).absoluteFilePath("cache");
+    settings["cameraPicture"] = CardFile;
+
+    const Json earlier = ReadJson(SettingsFile());
+    for (const char* name : {"fixedPosition", "cameraPicture", "picturesFolder"}) {
+        if (earlier.contains(name))
+            settings[name] = earlier[name];
+        else if (earlier.is_object())
+            settings.erase(name);
+    }
+    WriteJson(SettingsFile(), settings);
+}
+
+void Home::SaveIdentity(int port) const {
+    WriteJson(folder.filePath(IdentityFile), {{"seed", seed.toStdString()}, {"port", port}});
+}
+
+}  // namespace standin

@@ -1,0 +1,36 @@
+#include "tests/support/Rig.h"
+
+namespace velmor {
+namespace {
+
+/// Qt opens no more connections than this to one server; further transfers queue behind them.
+constexpr int ConnectionsPerServer = 6;
+
+}  // namespace
+
+Rig::Rig(Language language) : server({.english = language == Language::English, .now = [this] { return Now(); }}) {
+    const JsonDocument document(QByteArray::fromStdString(server.AppSettings().dump()));
+    Json::Read(document.Root(), settings);
+    settings.dataFolder = Path("data");
+    settings.cacheFolder = Path("cache");
+    settings.picturesFolder = Path("pictures");
+    Settings::Install(settings);
+
+    onRestart = [this] { Settings::Install(settings); };
+    stalledWork = [this] {
+        const int held = server.HeldCount();
+        return held < ConnectionsPerServer ? held : std::numeric_limits<int>::max();
+    };
+}
+
+Rig::~Rig() {
+    for (const QString& violation : server.TakeViolations())
+        ADD_FAILURE() << "The stand-in objects: " << violation.toStdString();
+}
+
+void Rig::Configure(const std::function<void(Settings&)>& change) {
+    change(settings);
+    Settings::Install(settings);
+}
+
+}  // namespace velmor
