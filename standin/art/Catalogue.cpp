@@ -1,19 +1,14 @@
 #include "standin/art/Catalogue.h"
 
+#include "standin/art/Drawings.h"
+
 namespace standin::art {
 
 std::vector<Material> RewardMaterials() {
-    const std::pair<int, const char*> rewards[] = {
-        {9, "MILE HUNTER"},  {7, "LUCKY"},     {1, "Violet Stripes"}, {13, "Gold Sparks"},
-        {14, "TWIN TURBO"},  {9, "REGULAR"},   {15, "HOME TOWN"},     {16, "TAMVALE"},
-        {99, "ANNIVERSARY"}, {99, "CHAMPION"}, {1, "Lime Stripes"},   {7, "LEGEND"},
-    };
-
     std::vector<Material> materials;
-    int number = 100;  // Shipped materials stay below this in each type.
-    for (const auto& [type, name] : rewards) {
-        ++number;
-        materials.push_back({type * 1000 + number, type, name, QString::asprintf("%02d_%04d", type, number)});
+    for (const QString& line : QString::fromUtf8(ReadArtwork("reward_materials.tsv")).split('\n', Qt::SkipEmptyParts)) {
+        const QStringList cells = line.split('\t');
+        materials.push_back({.id = cells[0].toInt(), .type = cells[1].toInt(), .name = cells[3], .fileName = cells[2]});
     }
     return materials;
 }
