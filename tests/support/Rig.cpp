@@ -1,5 +1,9 @@
 #include "tests/support/Rig.h"
 
+#include "model/UserBasic.h"
+#include "server/Api.h"
+#include "server/commands/LoginApi.h"
+
 namespace velmor {
 namespace {
 
@@ -31,6 +35,17 @@ Rig::~Rig() {
 void Rig::Configure(const std::function<void(Settings&)>& change) {
     change(settings);
     Settings::Install(settings);
+}
+
+void Rig::UseAccount(Preset preset) {
+    UserBasic::SetUniqueId(UniqueId(preset));
+}
+
+void Rig::LogIn(Preset preset) {
+    UseAccount(preset);
+    const auto response = Await(Api::Call(LoginApi(UniqueId(preset))));
+    if (!response.Success()) throw std::runtime_error("The login failed with error " + std::to_string(response.error));
+    server.ClearRequests();
 }
 
 }  // namespace velmor

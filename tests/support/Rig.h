@@ -27,12 +27,28 @@ public:
     /// Changes the settings, for this run and those after a restart.
     void Configure(const std::function<void(Settings&)>& change);
 
+    /// Makes the phone that of a returning player, who has not logged in yet in this run.
+    void UseAccount(Preset preset = Preset::Veteran);
+    /// `UseAccount`, then a login through the app's own client. The request log is empty afterwards.
+    void LogIn(Preset preset = Preset::Veteran);
+
+    /// Steps until `state` (a batch, a transfer, a load) is over, and gives its result. Throws if it never is.
+    template <class State>
+    auto Await(State&& state) {
+        if (!StepUntil([&] { return !state.keepWaiting(); }, LongestWaitSeconds))
+            throw std::runtime_error("What the test waits for never ended");
+        if constexpr (requires { state.Result(); }) return state.Result();
+    }
+
     standin::World& World() { return server.GetWorld(); }
     QString UniqueId(Preset preset = Preset::Veteran) { return World().UniqueId(preset); }
 
     standin::Server server;
 
 private:
+    /// Outlasts four attempts that each time out.
+    static constexpr double LongestWaitSeconds = 300;
+
     Settings settings;
 };
 
