@@ -9,8 +9,11 @@ from drawing.cars import car, place, silhouette
 from drawing.emblems import emblem
 from drawing.files import table, write_pictures
 from drawing.scenery import scenery_filling
-from drawing.svg import AMBER, BLUE, CYAN, GREEN, INK, LIME, LINE, METALS, MUTED, ORANGE, PINK, RAISED, RED, SURFACE, VIOLET, WHITE
-from drawing.svg import accent, at, burst, circle, document, fade, glow, line, mix, path, rect, ring, sheen, slant, text, through
+from drawing.svg import (
+    AMBER, BLUE, CYAN, GREEN, INK, LIME, LINE, METALS, MUTED, ORANGE, PINK, RAISED, RED, SURFACE, VIOLET,
+    WHITE,
+    accent, at, burst, circle, document, fade, glow, line, mix, path, rect, ring, sheen, slant, text, through,
+)  # fmt: skip
 
 PRISM = fade(CYAN, VIOLET, PINK, AMBER, across=True)
 CLASSES = {"R": "#C9CFDF", "C": MUTED, "B": LIME, "A": CYAN, "S": ORANGE, "SS": AMBER}
@@ -105,10 +108,19 @@ def aura_motifs():
 
 # The corners of each course, as column and row of a grid of ten by ten.
 CIRCUITS = (
-    "18 12 41 44 72 92 97 57 59", "59 57 97 92 72 44 41 12 18", "27 13 31 71 93 97 79 56 39", "19 11 41 46 66 61 91 99",
-    "08 15 53 70 92 75 56 39", "01 30 53 84 98 69 46 14", "19 07 66 14 63 31 70 92 99", "10 80 92 33 85 37 88 29 05",
-    "18 12 82 94 64 66 96 88", "09 03 33 30 80 84 55 98 69 37", "06 22 51 90 83 44 47 99 29", "19 03 21 44 50 92 74 98 66 49",
-)  # fmt: skip
+    "18 12 41 44 72 92 97 57 59",
+    "59 57 97 92 72 44 41 12 18",
+    "27 13 31 71 93 97 79 56 39",
+    "19 11 41 46 66 61 91 99",
+    "08 15 53 70 92 75 56 39",
+    "01 30 53 84 98 69 46 14",
+    "19 07 66 14 63 31 70 92 99",
+    "10 80 92 33 85 37 88 29 05",
+    "18 12 82 94 64 66 96 88",
+    "09 03 33 30 80 84 55 98 69 37",
+    "06 22 51 90 83 44 47 99 29",
+    "19 03 21 44 50 92 74 98 66 49",
+)
 
 
 def _circuit(course, color):

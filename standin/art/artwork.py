@@ -13,8 +13,11 @@ from drawing.cars import car, place
 from drawing.emblems import emblem
 from drawing.files import read_rows, table, write_pictures
 from drawing.scenery import HEIGHT, PLACES, WIDTH, scenery, scenery_filling
-from drawing.svg import AMBER, BLUE, CYAN, INK, LIME, LINE, METALS, MUTED, ORANGE, PINK, RAISED, RED, SURFACE, VIOLET, WHITE
-from drawing.svg import accent, arc, at, burst, circle, document, fade, glow, line, mix, path, polar, rect, ring, sheen, slant, text, through
+from drawing.svg import (
+    AMBER, BLUE, CYAN, INK, LIME, LINE, METALS, MUTED, ORANGE, PINK, RAISED, RED, SURFACE, VIOLET, WHITE,
+    accent, arc, at, burst, circle, document, fade, glow, line, mix, path, polar, rect, ring, sheen, slant,
+    text, through,
+)  # fmt: skip
 
 REWARDS = Path(__file__).resolve().parent / "reward_materials.tsv"
 BUNDLES = "bundles/textures"

@@ -88,7 +88,8 @@ def through(points):
 
 def arc(x, y, radius, start, end):
     end_x, end_y = polar(x, y, radius, end)
-    return f"{through([polar(x, y, radius, start)])}A{radius} {radius} 0 {int(end - start > 180)} 1 {end_x:.1f} {end_y:.1f}"
+    begin = through([polar(x, y, radius, start)])
+    return f"{begin}A{radius} {radius} 0 {int(end - start > 180)} 1 {end_x:.1f} {end_y:.1f}"
 
 
 def burst(x, y, outer, inner, points):
