@@ -54,7 +54,9 @@ QByteArray UnpackWithEitherKey(const HttpResponse& answer, const Decryptor& decr
 }
 
 void TakeStamps(const HttpResponse& answer) {
-    ServerTime::SetServerTime(RequiredHeader<qint64>(answer, "X-Timestamp"));
+    const auto now = RequiredHeader<qint64>(answer, "X-Timestamp");
+    ServerTime::SetServerTime(now);
+    AssetBundleLoader::SetServerTime(now);
     if (const auto version = OptionalHeader<int>(answer, "X-Latest-Client-Version"))
         VelmorConfig::SetLatestVersion(*version);
     if (const auto timestamp = OptionalHeader<qint64>(answer, "X-Resource-Last-Modified"))

@@ -8,7 +8,7 @@
 
 namespace standin::art {
 
-/// Goes into every bundle's hash. Raise it when a drawing changes, so that the app drops its cached copy.
+/// Goes into every bundle's hash. Raise it when a drawing or a song changes, so that the app drops its cached copy.
 inline constexpr int artworkVersion = 1;
 
 struct Asset {

@@ -2,7 +2,7 @@
 
 #include "platform/codec/Digest.h"
 #include "platform/codec/Zip.h"
-#include "standin/art/Bundles.h"
+#include "standin/art/Music.h"
 #include "standin/world/Json.h"
 
 namespace standin {
@@ -58,7 +58,9 @@ void AssetServer::Put(const QString& path, const QStringList& keys, const std::m
 
 AssetServer::Catalogue& AssetServer::Entries() {
     if (entries.empty()) {
-        for (art::Bundle& bundle : art::ListBundles()) Add(std::move(bundle), QByteArray::number(art::artworkVersion));
+        const QByteArray version = QByteArray::number(art::artworkVersion);
+        for (art::Bundle& bundle : art::ListBundles()) Add(std::move(bundle), version);
+        for (art::Bundle& bundle : art::ListMusicBundles()) Add(std::move(bundle), version);
     }
     return entries;
 }

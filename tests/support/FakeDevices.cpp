@@ -69,6 +69,7 @@ void FakeDevices::Install() {
     location.Stop();
 
     DeviceInfo::Install(info);
+    AudioOutput::Install(audio);
     Opener::Install(opener);
     ShareSheet::Install(shareSheet);
     Gallery::Install(gallery);

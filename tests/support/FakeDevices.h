@@ -9,6 +9,7 @@
 #include "platform/device/Permissions.h"
 #include "platform/device/PushClient.h"
 #include "platform/device/ShareSheet.h"
+#include "tests/support/FakeAudioOutput.h"
 
 namespace velmor {
 
@@ -86,6 +87,7 @@ struct FakeDevices {
     void Install();
 
     DeviceInfo info;
+    FakeAudioOutput audio;
     FakeOpener opener;
     FakeShareSheet shareSheet;
     FakeGallery gallery;
