@@ -1,0 +1,40 @@
+#include "platform/device/Files.h"
+#include "platform/device/Folders.h"
+#include "tests/support/Sandbox.h"
+
+namespace velmor {
+namespace {
+
+class DeviceTest : public testing::Test, public Sandbox {};
+
+TEST_F(DeviceTest, OnlyWebPagesAndMailsAreOpened) {
+    for (const char* address :
+         {"", "file:///bin/sh", "/bin/sh", "--help", "javascript:go()", "smb://host/x", "https:x"})
+        EXPECT_FALSE(Opener::Instance().Open(address)) << address;
+
+    const QStringList allowed{"https://game.example/a?b=c", "HTTP://game.example", "mailto:?to=&subject=a"};
+    for (const QString& address : allowed) Opener::Instance().Open(address);
+    EXPECT_EQ(devices.opener.opened, allowed);
+}
+
+TEST_F(DeviceTest, TheGalleryKeepsEveryPictureAndReportsAFailure) {
+    Folders::Set(Path("data"), Path("cache"), Path("pictures"));
+    const auto gallery = Gallery::MakeDesktop();
+
+    EXPECT_EQ(gallery->Save("first", "Album", "car.png"), Gallery::Result::Saved);
+    EXPECT_EQ(gallery->Save("second", "Album", "car.png"), Gallery::Result::Saved);
+    EXPECT_EQ(Files::Read(Path("pictures/Album/car.png")), "first");
+    EXPECT_EQ(Files::Read(Path("pictures/Album/car-2.png")), "second");
+    EXPECT_EQ(gallery->Save("third", "Album/car.png", "car.png"), Gallery::Result::Failed);
+}
+
+TEST_F(DeviceTest, AFixedPositionStandsInForTheSystems) {
+    LocationService::SetFixedPosition(LatLng{35.5, 139.25});
+    const auto service = LocationService::MakeDesktop();
+    service->Start();
+    EXPECT_EQ(service->Status(), LocationServiceStatus::Running);
+    EXPECT_EQ(service->LastData().longitude, 139.25);
+}
+
+}  // namespace
+}  // namespace velmor
