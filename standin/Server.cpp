@@ -132,7 +132,7 @@ Json Server::AppSettings() const {
         {"savePassword", keys.savePassword},
         {"textDetectionKey", keys.textDetectionKey},
         {"accountScope", AccountPages::Scope},
-        {"fixedPosition", {{"latitude", 35.68}, {"longitude", 139.76}}},
+        {"fixedPosition", {{"latitude", World::HomeLatitude}, {"longitude", World::HomeLongitude}}},
     };
 }
 

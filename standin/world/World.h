@@ -92,8 +92,14 @@ public:
     /// The maker accounts of the presets.
     static constexpr const char* VeteranMail = "veteran@example.com";
     static constexpr const char* RookieMail = "rookie@example.com";
-    /// An arcade card with a few cars on it that belongs to nobody yet.
+    /// A maker account that is linked to nobody yet.
+    static constexpr const char* SpareMail = "spare@example.com";
+    static constexpr const char* VeteranAccessCode = "30007777000077770001";
+    /// An arcade card with a few cars on it. It never runs out: everyone who registers it gets one of their own.
     static constexpr const char* SpareAccessCode = "30001111222233334444";
+    /// The stores lie around this position.
+    static constexpr double HomeLatitude = 35.68;
+    static constexpr double HomeLongitude = 139.76;
 
 private:
     struct Impl;
