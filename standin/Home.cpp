@@ -1,11 +1,11 @@
 #include "standin/Home.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QRandomGenerator>
 
 #include "platform/device/Files.h"
+#include "standin/art/Drawings.h"
 #include "standin/services/TextDetection.h"
 
 namespace standin {
@@ -40,32 +40,29 @@ QByteArray FreshSeed() {
     return QByteArray(reinterpret_cast<const char*>(words.data()), sizeof words).toHex();
 }
 
-/// The back of the spare card lying on a desk, with its code in the middle of the picture.
+/// The back of the spare card, with its code across the middle.
 QByteArray DrawCard() {
-    QImage image(720, 1280, QImage::Format_RGB32);
-    image.fill(QColor(0x2A2F3D));
+    QImage image(580, 366, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0xE9ECF4));
-    painter.drawRoundedRect(70, 440, 580, 366, 26, 26);
-    painter.fillRect(70, 476, 580, 72, QColor(0xFFB511));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(image.rect(), 26, 26);
+    painter.fillRect(0, 32, image.width(), 72, QColor(0xFFB511));
 
     const auto print = [&](const QString& text, int middle, int size) {
         QFont font("M PLUS 1", -1, QFont::Bold);
         font.setPixelSize(size);
         painter.setFont(font);
         painter.setPen(QColor(0x0B0E17));
-        painter.drawText(QRect(70, middle - size, 580, 2 * size), Qt::AlignCenter, text);
+        painter.drawText(QRect(0, middle - size, image.width(), 2 * size), Qt::AlignCenter, text);
     };
-    print("ZELVATAG", 512, 36);
-    print("ACCESS CODE", 596, 18);
-    print(TextDetection::PrintedAccessCode(), 640, 36);
-    print("HARROWLINDE", 760, 18);
-
-    QBuffer file;
-    image.save(&file, "PNG");
-    return file.data();
+    print("ZELVATAG", 68, 36);
+    print("ACCESS CODE", 140, 18);
+    print(TextDetection::PrintedAccessCode(), 183, 36);
+    print("HARROWLINDE", 320, 18);
+    return art::EncodePng(image);
 }
 
 }  // namespace

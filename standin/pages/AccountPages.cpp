@@ -64,9 +64,11 @@ HttpResponse AccountPages::ShowForm(Door door, const HttpRequest& request, const
     else if (!isRestore)
         page.Link(say("IDを新しく作る", "Create a new ID"), Addresses::AccountSite + SignUpPage + query);
 
-    const QString hint = isRestore ? say("%1 に好きなパスワードでログインできます。", "%1 takes any password.").arg(World::VeteranMail)
-                                   : say("架空のアドレスで登録できます。メールは届きません。本物のパスワードは使わないでください。",
-                                         "Sign up with any made-up address; no mail is sent. Do not use a real password.");
+    const QString hint =
+        isSignUp ? say("架空のアドレスで登録できます。メールは届きません。本物のパスワードは使わないでください。",
+                       "Sign up with any made-up address; no mail is sent. Do not use a real password.")
+                 : say("%1 に好きなパスワードでログインできます。", "%1 takes any password.")
+                       .arg(isRestore ? World::VeteranMail : World::SpareMail);
     return page.Section(say("お試しの方へ", "Just trying it out?"), hint).Response();
 }
 

@@ -12,15 +12,13 @@ Page Announcement(Language say, BannerKind kind, const QString& title) {
     return Page(say, Page::Brand::Game, title).Picture(art::BannerPath(kind, title));
 }
 
-Page News(Language say) {
-    return Announcement(say, BannerKind::News, say("今シーズンのVelmor", "This season in Velmor"))
-        .Section(say("新コース", "New roads"),
-                 say("海沿いのMoonlit Coastが開通。タイムアタックのランキングも始まっています。",
-                     "Moonlit Coast is open, and its time-attack ranking has begun."))
-        .Section(say("ゴースト大会", "Ghost competition"),
-                 say("王者のゴーストに挑んで、全国ランキングに名前を刻もう。",
-                     "Take on the champion's ghost and put your name on the national ranking."))
-        .Link(say("コース一覧", "See the courses"), Addresses::OfficialSite + "system/course/");
+Page Tournament(Language say) {
+    return Announcement(say, BannerKind::Event, say("店舗対抗戦", "Store tournament"))
+        .Section(say("予選", "Qualifying"), say("店舗のみんなでポイントを集めて、エリア決勝を目指そう。",
+                                                "Earn points with everyone at your store to reach the region final."))
+        .Section(say("エリア決勝", "Region finals"),
+                 say("各エリアの1位が全国決勝へ。途中経過はアプリのランキングで確認できます。",
+                     "Each region sends its winner to the national final. Follow the standings in the app."));
 }
 
 Page Vote(Language say) {
@@ -35,8 +33,8 @@ Page Vote(Language say) {
 Page Campaign(Language say) {
     return Announcement(say, BannerKind::Campaign, say("キャンペーン", "Campaign"))
         .Section(say("参加方法", "How to enter"),
-                 say("期間中に、アプリのキャンペーン画面からチケットを使って応募してください。",
-                     "While it runs, use a ticket on the app's campaign screen."));
+                 say("期間中に5つのミッションを達成して、アプリのキャンペーン画面でチケットを受け取ろう。",
+ "Clear five missions while it runs, and claim your ticket on the app's campaign screen."));
 }
 
 Page Questionnaire(Language say) {
@@ -56,11 +54,8 @@ Page AppStore(Language say) {
 
 std::optional<Page> NoticePage(const HttpRequest& request, Language language) {
     const std::pair<QString, Page (*)(Language)> pages[] = {
-        {Addresses::News, News},
-        {Addresses::Vote, Vote},
-        {Addresses::Campaign, Campaign},
-        {Addresses::Questionnaire, Questionnaire},
-        {Addresses::AppStore, AppStore},
+        {Addresses::News, Tournament}, {Addresses::Vote, Vote}, {Addresses::Campaign, Campaign},
+        {Addresses::Questionnaire, Questionnaire}, {Addresses::AppStore, AppStore},
     };
     for (const auto& [path, write] : pages)
         if (request.path.startsWith(path)) return write(language);

@@ -1,24 +1,16 @@
 #include "standin/pages/OfficialPages.h"
 
-#include "platform/core/Resources.h"
 #include "standin/Addresses.h"
 #include "standin/art/Pictures.h"
+#include "standin/world/Tables.h"
 
 namespace standin {
 namespace {
 
-/// The cells of a shipped table, row by row.
-QList<QStringList> Rows(const QString& table, int headerLines) {
-    QList<QStringList> rows;
-    const QString text = velmor::Resources::LoadText("Tsv/" + table).value();
-    for (const QString& line : text.split('\n', Qt::SkipEmptyParts).sliced(headerLines)) rows << line.split('\t');
-    return rows;
-}
-
 void WriteCars(Page& page, Language say) {
     page.Lead(say("あなたの一台を見つけよう。", "Find the one that is yours."));
     QString maker;
-    for (const QStringList& car : Rows("car_models", 1)) {
+    for (const QStringList& car : ReadCells("car_models", 1)) {
         if (std::exchange(maker, car.value(4)) != car.value(4)) page.Heading(maker);
         const int model = car.value(3).toInt();
         page.Picture(art::CarPhotoPath(model, model, model), car.value(5), car.value(7) + " PS");
@@ -28,18 +20,18 @@ void WriteCars(Page& page, Language say) {
 void WriteCourses(Page& page, Language say) {
     page.Lead(say("港から峠まで、すべてのコースでタイムアタックに挑戦できます。",
                   "From the harbour to the pass, every course is open for time attack."));
-    for (const QStringList& course : Rows("course_timeAttack", 0)) page.Row(course.value(1), course.value(2));
+    for (const QStringList& course : ReadCells("course_timeAttack")) page.Row(course.value(1), course.value(2));
 }
 
 void WriteItems(Page& page, Language say) {
     page.Lead(say("スクラッチで手に入るアイテムの一覧です。", "Everything that a scratch card can win you."));
-    for (const QStringList& item : Rows("scratch_item", 0)) page.Row(item.value(2));
+    for (const QStringList& item : ReadCells("scratch_item")) page.Row(item.value(2));
 }
 
 void WriteMusic(Page& page, Language say) {
     page.Lead(say("アプリのBGMは設定で変更できます。", "Choose the app's own music in its settings."));
-    const QList<QStringList> tracks = Rows("bgm", 1);
-    for (const QStringList& album : Rows("bgm_category", 0)) {
+    const auto tracks = ReadCells("bgm", 1);
+    for (const QStringList& album : ReadCells("bgm_category")) {
         page.Heading(album.value(1));
         for (const QStringList& track : tracks)
             if (track.value(1) == album.value(0)) page.Row(track.value(5), track.value(2).rightJustified(2, '0'));

@@ -15,6 +15,8 @@ constexpr const char* Style = R"(
 body { background: #0B0E17 linear-gradient(#1A2140, #0B0E17 15rem) no-repeat; color: #F2F4FA; max-width: 32rem;
        margin: auto; padding: 1.3rem .9rem; font: 1rem/1.6 "M PLUS 1", sans-serif; overflow-wrap: anywhere }
 html { background: #0B0E17 }
+::-webkit-scrollbar { width: .3rem }
+::-webkit-scrollbar-thumb { background: #2C3550; border-radius: .2rem }
 header { color: var(--accent); font-size: .8rem; font-weight: 800; letter-spacing: .22em }
 header::before { content: ""; display: inline-block; width: 1.1em; height: .75em; margin-right: .7em;
                  background: var(--accent); transform: skewX(-24deg) }

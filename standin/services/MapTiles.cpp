@@ -1,9 +1,10 @@
 #include "standin/services/MapTiles.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
+
+#include "standin/art/Drawings.h"
 
 namespace standin {
 namespace {
@@ -137,11 +138,7 @@ HttpResponse ServeMapTile(const QString& path) {
     const int x = match.captured(2).toInt();
     const int y = match.captured(3).toInt();
     if (!match.hasMatch() || zoom > DeepestZoom || std::max(x, y) >= 1 << zoom) return HttpResponse::Error(404);
-
-    constexpr int LightCompression = 85;
-    QBuffer file;
-    Tile(zoom, x, y).Paint().save(&file, "PNG", LightCompression);
-    return HttpResponse::Of("image/png", file.data());
+    return HttpResponse::Of("image/png", art::EncodePng(Tile(zoom, x, y).Paint()));
 }
 
 }  // namespace standin

@@ -7,17 +7,6 @@
 namespace standin {
 namespace {
 
-std::vector<QStringList> ReadCells(const QString& table, int headerLines = 0) {
-    const QString path = "Tsv/" + table;
-    if (velmor::Resources::Locate(path).isEmpty()) velmor::Resources::Mount();
-    const auto text = velmor::Resources::LoadText(path);
-    if (!text) throw std::runtime_error("The resource " + path.toStdString() + " is missing");
-
-    std::vector<QStringList> rows;
-    for (const QString& line : text->split('\n', Qt::SkipEmptyParts).mid(headerLines)) rows.push_back(line.split('\t'));
-    return rows;
-}
-
 std::vector<Tables::Row> ReadRows(const QString& table, int nameCell, int headerLines = 0) {
     std::vector<Tables::Row> rows;
     for (const auto& cells : ReadCells(table, headerLines)) rows.push_back({cells[0].toInt(), cells[nameCell]});
@@ -45,6 +34,17 @@ Tables ReadTables() {
 }
 
 }  // namespace
+
+std::vector<QStringList> ReadCells(const QString& table, int headerLines) {
+    const QString path = "Tsv/" + table;
+    if (velmor::Resources::Locate(path).isEmpty()) velmor::Resources::Mount();
+    const auto text = velmor::Resources::LoadText(path);
+    if (!text) throw std::runtime_error("The resource " + path.toStdString() + " is missing");
+
+    std::vector<QStringList> rows;
+    for (const QString& line : text->split('\n', Qt::SkipEmptyParts).mid(headerLines)) rows.push_back(line.split('\t'));
+    return rows;
+}
 
 const Tables& Tables::Shipped() {
     static const Tables tables = ReadTables();

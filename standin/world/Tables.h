@@ -6,6 +6,9 @@
 
 namespace standin {
 
+/// The cells of a shipped table, row by row. Raises `std::runtime_error` when it is missing.
+std::vector<QStringList> ReadCells(const QString& table, int headerLines = 0);
+
 /// What the server needs to know of the tables that ship with the app.
 struct Tables {
     struct Model {

@@ -1,6 +1,7 @@
 #include "tests/support/Rig.h"
 
 #include "model/UserBasic.h"
+#include "model/master/LocalDatabase.h"
 #include "server/Api.h"
 #include "server/commands/LoginApi.h"
 
@@ -39,6 +40,7 @@ void Rig::Configure(const std::function<void(Settings&)>& change) {
 
 void Rig::UseAccount(Preset preset) {
     UserBasic::SetUniqueId(UniqueId(preset));
+    LocalDatabase::CreateAllLocalDatabase();
 }
 
 void Rig::LogIn(Preset preset) {

@@ -27,7 +27,7 @@ public:
     /// Changes the settings, for this run and those after a restart.
     void Configure(const std::function<void(Settings&)>& change);
 
-    /// Makes the phone that of a returning player, who has not logged in yet in this run.
+    /// Makes the phone that of a returning player, with the shipped tables stored, who has not logged in yet.
     void UseAccount(Preset preset = Preset::Veteran);
     /// `UseAccount`, then a login through the app's own client. The request log is empty afterwards.
     void LogIn(Preset preset = Preset::Veteran);
