@@ -15,7 +15,6 @@ constexpr int resultConfirmed = 10;
 /// The status of a tournament at which each round begins.
 constexpr std::array roundBegins{1, 3, 5, 8};
 constexpr int carsInStore = 24;
-constexpr int homeRegion = 1;
 
 int StatusOf(const Call& call, int event) {
     return event == runningEventId ? call.state.events.tournamentStatus : resultConfirmed;
@@ -76,28 +75,35 @@ int SeedOf(int event, int round, int store) {
     return 10'000 * event + 100 * round + store;
 }
 
-/// The stores that meet in a round, best first.
-std::vector<int> Group(const Call& call, int event, int round) {
-    const int mine = MyStore(call);
+/// The stores that meet in a round, best first. `focus` is one that takes part in the qualifying group or region
+/// asked for.
+std::vector<int> Group(const Call& call, int event, int round, int focus) {
     std::vector<int> stores;
     if (round <= SecondRound) {
-        if (!call.Has("store_id")) return {};
-        const int asked = RequestedStore(call).number;
-        for (int i = 0; i < 5; ++i) stores.push_back((asked - 1 + i * (2 * round + event)) % storeCount + 1);
+        for (int i = 0; i < 5; ++i) stores.push_back((focus - 1 + i * (2 * round + event)) % storeCount + 1);
         if (round == SecondRound) std::swap(stores[0], stores[1]);
         return stores;
     }
 
-    // Every position counts as lying in the home region.
-    const int region = call.Has("region_id") ? call.Integer("region_id") - 1 : homeRegion;
     std::set<int> regionsSeen;
     for (int i = 0; i < storeCount && stores.size() < 10; ++i) {
-        const int store = (std::max(mine, 1) - 1 + i * (2 * event + 1)) % storeCount + 1;
-        if (round == RegionFinal ? RegionOf(store) == region : regionsSeen.insert(RegionOf(store)).second)
+        const int store = (std::max(MyStore(call), 1) - 1 + i * (2 * event + 1)) % storeCount + 1;
+        if (round == RegionFinal ? RegionOf(store) == RegionOf(focus) : regionsSeen.insert(RegionOf(store)).second)
             stores.push_back(store);
     }
     if (round == Final) std::ranges::rotate(stores, stores.end() - 2);
     return stores;
+}
+
+/// A store of the group that a request for stores means; 0 when there is no such group.
+int FocusOf(const Call& call, int round) {
+    if (round <= SecondRound) return call.Has("store_id") ? RequestedStore(call).number : 0;
+    // Every position counts as lying in the home region, where the first store stands.
+    if (!call.Has("region_id")) return 1;
+    for (int store = 1; store <= storeCount; ++store) {
+        if (RegionOf(store) + 1 == call.Integer("region_id")) return store;
+    }
+    return 0;
 }
 
 std::vector<Entrant> StoreField(const Call& call, int seed, int store, int size) {
@@ -111,6 +117,9 @@ int BestResult(int seed, int place) {
 
 Json StoreRanks(const Call& call, int event, int round) {
     Json ranks = Json::array();
+    const int focus = FocusOf(call, round);
+    if (focus == 0) return {{"ranks", ranks}};
+
     const auto add = [&](const Store& store, Entrant best) {
         const int seed = SeedOf(event, round, store.number);
         best.place = static_cast<int>(ranks.size()) + 1;
@@ -119,12 +128,11 @@ Json StoreRanks(const Call& call, int event, int round) {
                                                                  {"store_id", store.id},
                                                                  {"store_name", call.Say(store.name)}});
     };
-    for (const int store : Group(call, event, round))
+    for (const int store : Group(call, event, round, focus))
         add(StoreNumbered(store), StoreField(call, SeedOf(event, round, store), store, 1).front());
 
     // A qualifying group is filled up with a house team, whose car has an id of 100 or less.
-    if (round <= SecondRound && !ranks.empty())
-        add({0, "DEF0001", {"ゲストチーム", "Guest Team"}, 13}, {0, MakeCar(1)});
+    if (round <= SecondRound) add({0, "DEF0001", {"ゲストチーム", "Guest Team"}, 13}, {0, MakeCar(1)});
     return {{"ranks", ranks}};
 }
 
@@ -134,9 +142,11 @@ Json InStoreRanks(const Call& call, int event, int round) {
 
     const int seed = SeedOf(event, round, store);
     const auto field = StoreField(call, seed, store, carsInStore);
+    const auto group = Group(call, event, round, round <= SecondRound && MyStore(call) != 0 ? MyStore(call) : store);
+    const int best = BestResult(seed, static_cast<int>(std::ranges::find(group, store) - group.begin()) + 1);
     const auto describe = [&](const Entrant& entrant) {
         return DescribeEntrant(call, seed, entrant) |
-               Json{{"result", ValueAt(seed, entrant.place, 310'000, -9000)}, {"store_id", StoreNumbered(store).id}};
+               Json{{"result", best - (entrant.place - 1) * 6070}, {"store_id", StoreNumbered(store).id}};
     };
     // An award's own ranking starts at its winner and runs on down the field.
     const auto award = [&](int winner, int bestCount) {
