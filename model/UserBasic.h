@@ -40,7 +40,8 @@ public:
 
     /// A stored state that cannot be read may still hold the account: it is set aside, and the defaults are used.
     static const UserBasicState& Instance();
-    static void Save();
+    /// False, after an error in the log, when the disk did not take it. The state in memory stays as it is.
+    static bool Save();
     /// Forgets the account and everything else, on the disk too.
     static void Clear();
 
@@ -188,6 +189,7 @@ private:
     using State = UserBasicState;
 
     static State& Held();
+    static void SetLicenseInfo(const LicenseInfo& info);
 
     template <class T>
     static void Set(T State::* field, const T& value) {

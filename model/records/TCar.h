@@ -43,7 +43,20 @@ struct TCar : DatabaseModel<TCar> {
     int PreviousConsecutiveWins() const { return std::min(previous_consecutive_wins, MaxWinsShown); }
 
     bool CanBuyItem(InAppItemType itemType) const;
-    bool Equal(const TCar& car) const;
+    /// The grades, "a" to "c", in which the shop sells these two items for this car.
+    QString LoseCancelGrade() const;
+    QString FulltuneGrade() const;
+
+    bool Equal(const TCar& car) const { return *this == car; }
+    bool operator==(const TCar&) const = default;
 };
+
+namespace VelmorUtil {
+
+/// The names of the shop's items in the grades for a car.
+QString FulltuneItemName(const TCar& car);
+QString LoseCancelItemName(const TCar& car);
+
+}  // namespace VelmorUtil
 
 }  // namespace velmor

@@ -32,7 +32,7 @@ struct DatabaseModel : ModelBase {
 
     static std::optional<T> GetFirst() { return GetAll().empty() ? std::nullopt : std::optional(GetAll().front()); }
     static std::optional<T> GetLast() { return GetAll().empty() ? std::nullopt : std::optional(GetAll().back()); }
-    static std::optional<T> FindById(quint64 id) { return FindBy(&T::id, id); }
+    static std::optional<T> FindById(quint64 id) { return FindBy(&ModelBase::id, id); }
 
     /// In table order; absent when no id is given.
     static OptionalList<T> FindByIds(const std::vector<quint64>& ids) {

@@ -40,6 +40,12 @@ std::optional<T> FirstWhere(const std::vector<T>& list, Test test) {
     return std::nullopt;
 }
 
+/// A field of what a look-up found, or `fallback` when it found nothing.
+template <class T, class Field>
+Field FieldOr(const std::optional<T>& found, Field T::* field, std::type_identity_t<Field> fallback = {}) {
+    return found ? *found.*field : fallback;
+}
+
 /// The elements that pass `test`, in their order; absent for an absent list.
 template <class T, class Test>
 OptionalList<T> Where(const OptionalList<T>& list, Test test) {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <map>
 #include <memory>
-#include <typeindex>
+#include <typeinfo>
 
 #include <QByteArray>
 #include <QString>

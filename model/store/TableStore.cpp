@@ -1,0 +1,129 @@
+#include "model/store/TableStore.h"
+
+#include <limits>
+#include <map>
+#include <typeindex>
+
+#include "framework/config/BaseConfig.h"
+#include "framework/storage/DataCache.h"
+#include "framework/storage/Hash.h"
+#include "framework/storage/SerializableDictionary.h"
+#include "platform/core/AppWide.h"
+#include "platform/core/Log.h"
+#include "platform/core/TypeName.h"
+#include "platform/device/Folders.h"
+
+namespace velmor {
+namespace {
+
+constexpr const char* DirectoryName = "__Data";
+constexpr const char* VersionTableKey = "VersionTable";
+constexpr const char* MasterTimestampKey = "model_timestamp";
+
+/// When each table was last refreshed, by the name of its row type.
+using VersionTable = SerializableDictionary<QString, qint64>;
+
+struct Store {
+    template <class Data>
+    void Write(const Data& data, const QString& key, const QString& description) {
+        if (!storage.Set(data, key, std::numeric_limits<int>::max(), true))
+            Log::Error("Failed to save {0}", description);
+    }
+
+    /// Hands the entry, if there is one, to `parse`. False when that could not read it; the entry is then gone.
+    template <class Parse>
+    bool Read(const QString& key, const QString& description, Parse parse) {
+        try {
+            if (const auto document = storage.GetBytes(key)) parse(*document);
+            return true;
+        } catch (const JsonError& error) {
+            Log::Error("Dropped {0}, which cannot be read: {1}", description, error.what());
+            storage.Delete(key);
+            return false;
+        }
+    }
+
+    VersionTable& Versions() {
+        if (!versions) {
+            versions.emplace();
+            Read(VersionTableKey, VersionTableKey,
+                 [this](const QByteArray& document) { versions = Json::Parse<VersionTable>(document); });
+        }
+        return *versions;
+    }
+
+    DataCache storage{DirectoryName, true};
+    std::map<std::type_index, std::unique_ptr<StoredTable>> tables;
+    /// With `DisableDbCache` every access has a table of its own, which callers may still be reading.
+    std::vector<std::unique_ptr<StoredTable>> uncachedTables;
+    std::optional<VersionTable> versions;
+    qint64 masterTimestamp = 0;
+};
+
+}  // namespace
+
+StoredTable::StoredTable(const std::type_info& rowType)
+    : modelName(TypeName(rowType)), dbKey(Hash::Generate("Velmor." + modelName)) {}
+
+void StoredTable::Load() {
+    if (std::exchange(isLoaded, true)) return;
+    if (!AppWide<Store>().Read(dbKey, modelName, [this](const QByteArray& document) { Parse(document); })) DropRows();
+}
+
+void StoredTable::Save() {
+    isLoaded = true;
+    AppWide<Store>().Write(Serialize(), dbKey, modelName);
+}
+
+void StoredTable::Clear() {
+    DropRows();
+    isLoaded = true;
+    AppWide<Store>().storage.Delete(dbKey);
+}
+
+void StoredTable::Unload() {
+    DropRows();
+    isLoaded = false;
+}
+
+qint64 StoredTable::Timestamp() const {
+    return AppWide<Store>().Versions().TryGetValue(modelName).value_or(0);
+}
+
+void StoredTable::SetTimestamp(qint64 timestamp) {
+    Store& store = AppWide<Store>();
+    store.Versions().Set(modelName, timestamp);
+    store.Write(Json::Serialize(store.Versions()), VersionTableKey, VersionTableKey);
+}
+
+StoredTable& TableStore::Table(const std::type_info& rowType, std::unique_ptr<StoredTable> (*make)()) {
+    Store& store = AppWide<Store>();
+    if constexpr (BaseConfig::DisableDbCache) return *store.uncachedTables.emplace_back(make());
+
+    auto& table = store.tables[rowType];
+    if (!table) table = make();
+    return *table;
+}
+
+void TableStore::DeleteAll() {
+    Store& store = AppWide<Store>();
+    store.versions.reset();
+    for (const auto& [rowType, table] : store.tables) table->Unload();
+    store.storage.Clear();
+    Log::Info("Removed: {0}", Folders::Data());
+}
+
+qint64 TableStore::MasterTimestamp() {
+    Store& store = AppWide<Store>();
+    if (store.masterTimestamp == 0) store.masterTimestamp = store.storage.GetLong(MasterTimestampKey);
+    return store.masterTimestamp;
+}
+
+void TableStore::RaiseMasterTimestamp(qint64 timestamp) {
+    if (timestamp <= MasterTimestamp()) return;
+    Store& store = AppWide<Store>();
+    store.masterTimestamp = timestamp;
+    store.Write(timestamp, MasterTimestampKey, MasterTimestampKey);
+}
+
+}  // namespace velmor
