@@ -96,22 +96,22 @@ void UserBasic::Clear() {
 }
 
 void UserBasic::SetBgmVolume(float volume) {
-    if (IsBgmOn()) AudioController::SetBgmVolume(volume);
+    if (IsBgmOn()) AudioController::Instance().SetBgmVolume(volume);
     Set(&State::bgmVolume, volume);
 }
 
 void UserBasic::SetSeVolume(float volume) {
-    if (IsSeOn()) AudioController::SetSeVolume(volume);
+    if (IsSeOn()) AudioController::Instance().SetSeVolume(volume);
     Set(&State::seVolume, volume);
 }
 
 void UserBasic::SetIsBgmOn(bool on) {
-    AudioController::SetBgmVolume(on ? BgmVolume() : 0);
+    AudioController::Instance().SetBgmVolume(on ? BgmVolume() : 0);
     Set(&State::isBgmOn, on);
 }
 
 void UserBasic::SetIsSeOn(bool on) {
-    AudioController::SetSeVolume(on ? SeVolume() : 0);
+    AudioController::Instance().SetSeVolume(on ? SeVolume() : 0);
     Set(&State::isSeOn, on);
 }
 

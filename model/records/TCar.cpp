@@ -1,7 +1,5 @@
 #include "model/records/TCar.h"
 
-#include "framework/text/Localize.h"
-
 namespace velmor {
 
 bool TCar::CanBuyItem(InAppItemType itemType) const {
@@ -21,14 +19,6 @@ QString TCar::LoseCancelGrade() const {
 QString TCar::FulltuneGrade() const {
     if (TuningPoint() <= 20) return "c";
     return TuningPoint() <= 30 ? "b" : "a";
-}
-
-QString VelmorUtil::FulltuneItemName(const TCar& car) {
-    return Localize(Format("full_tune_{0}_item_name", car.FulltuneGrade()));
-}
-
-QString VelmorUtil::LoseCancelItemName(const TCar& car) {
-    return Localize(Format("lose_cancel_{0}_item_name", car.LoseCancelGrade()));
 }
 
 }  // namespace velmor

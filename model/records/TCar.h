@@ -51,12 +51,4 @@ struct TCar : DatabaseModel<TCar> {
     bool operator==(const TCar&) const = default;
 };
 
-namespace VelmorUtil {
-
-/// The names of the shop's items in the grades for a car.
-QString FulltuneItemName(const TCar& car);
-QString LoseCancelItemName(const TCar& car);
-
-}  // namespace VelmorUtil
-
 }  // namespace velmor
