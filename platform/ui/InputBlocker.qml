@@ -1,5 +1,4 @@
 import QtQuick
-import Velmor
 
 // Keeps taps, drags and the wheel from whatever lies beneath.
 MouseArea {

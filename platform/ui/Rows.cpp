@@ -39,8 +39,8 @@ void Rows::updatePolish() {
 
     const int count = std::max(columns, 1);
     const qreal cellWidth = std::max<qreal>(0, (width() - 2 * padding - (count - 1) * spacing) / count);
-    qreal top = padding;
-    qreal bottom = padding;
+    qreal top = topPadding < 0 ? padding : topPadding;
+    qreal bottom = top;
     int placed = 0;
     for (QQuickItem* child : childItems()) {
         if (!child->isVisible() || child->inherits("QQuickRepeater")) continue;

@@ -12,6 +12,8 @@ class Rows : public QQuickItem {
     Q_PROPERTY(int columns MEMBER columns NOTIFY metricsChanged)
     Q_PROPERTY(qreal spacing MEMBER spacing NOTIFY metricsChanged)
     Q_PROPERTY(qreal padding MEMBER padding NOTIFY metricsChanged)
+    /// Takes the place of `padding` above the first row, unless it is negative.
+    Q_PROPERTY(qreal topPadding MEMBER topPadding NOTIFY metricsChanged)
 
 public:
     explicit Rows(QQuickItem* parent = nullptr);
@@ -31,6 +33,7 @@ private:
     int columns = 1;
     qreal spacing = 16;
     qreal padding = 0;
+    qreal topPadding = -1;
     bool isPlacing = false;
 };
 

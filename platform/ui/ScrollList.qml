@@ -10,6 +10,7 @@ Flickable {
     property alias columns: rows.columns
     property alias spacing: rows.spacing
     property alias padding: rows.padding
+    property alias topPadding: rows.topPadding
 
     contentWidth: width
     contentHeight: rows.height

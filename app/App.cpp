@@ -1,0 +1,25 @@
+#include "app/App.h"
+
+#include "app/Scenes.h"
+#include "framework/audio/AudioController.h"
+#include "framework/config/BaseConfig.h"
+#include "framework/text/Localize.h"
+#include "model/PushNotificationController.h"
+#include "platform/engine/LayoutTexts.h"
+#include "platform/engine/Screen.h"
+#include "server/PushSetting.h"
+
+namespace velmor::App {
+
+void Assemble() {
+    RegisterScenes(Engine::Instance());
+    AppWide<LayoutTexts>().lookUp = &Localize;
+    PushSetting::OnStored(&PushNotificationController::SetAllSubscriptionStatus);
+    Screen::Instance().tapped.Subscribe([] { AudioController::Instance().PlaySeSimultaneous("result"); });
+}
+
+void Start() {
+    Engine::Instance().LoadScene(BaseConfig::StartSceneName);
+}
+
+}  // namespace velmor::App

@@ -1,0 +1,32 @@
+#include "app/Scenes.h"
+
+#include "screens/garage/GarageController.h"
+#include "screens/home/TopController.h"
+
+namespace velmor {
+
+void RegisterScenes(Engine& engine) {
+    // Account
+
+    // Home
+    engine.RegisterScene<TopController>("Top");
+
+    // Garage
+    engine.RegisterScene<GarageController>("Garage");
+
+    // Licence
+
+    // Rankings
+
+    // Votes
+
+    // Scratch lottery
+
+    // Rewards
+
+    // Friends
+
+    // Stores
+}
+
+}  // namespace velmor

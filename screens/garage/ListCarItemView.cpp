@@ -1,0 +1,104 @@
+#include "screens/garage/ListCarItemView.h"
+
+#include "framework/text/Localize.h"
+#include "model/master/MCarModel.h"
+#include "model/master/MPrefectures.h"
+
+namespace velmor {
+namespace {
+
+constexpr Color loseShieldTextColor = Color::Rgb(199, 255, 22);
+/// The theme's alert colour: a purer red falls short of 4.5:1 on a card.
+constexpr Color loseCancelTextColor = Color::Rgb(255, 77, 94);
+
+}  // namespace
+
+template <class Car>
+void ListCarItemView::Draw(const Car& car, const QString& photoUrl) {
+    const int model = car.visual_model_id;
+    const int color = car.default_color;
+    medelNameText.SetText(MCarModel::GetModelName(model, color));
+    nameText.SetText(car.name);
+    rankView->Initialize(car.level);
+    powerText.SetText(MCarModel::GetPowerAndCornering(model, color, car.tune_power, car.tune_handling));
+    if constexpr (requires { car.title; }) titleTextField.SetText(car.title);
+
+    carImage.Load(photoUrl, {this, [this, model, color](bool arrived) {
+                                 if (!arrived) ShowLogo(model, color);
+                             }});
+}
+
+void ListCarItemView::InitializeForGarageTop(const TCar& car) {
+    Draw(car, car.imageUrl());
+    ShowWins(car);
+    MakeRowTappable({this, [this, car] { OnSelectedWithCar(car); }});
+}
+
+void ListCarItemView::InitializeForFriendGarage(const TCar& car) {
+    Draw(car, car.imageUrl());
+    MakePhotoTappable({this, [this, car] { OnCarImageSelectedWithCar(car); }});
+}
+
+void ListCarItemView::InitializeForTicketBox(const TCar& car) {
+    Draw(car, car.imageUrl());
+    consecutiveWins.SetText(LocalizeFormat("consecutive_wins_now", car.ConsecutiveWins()));
+    if (car.is_renamed)
+        unAvailableText.SetText(Localize("unavailable_name_change"));
+    else
+        MakeRowTappable({this, [this, car] { OnSelectedWithCar(car); }});
+}
+
+void ListCarItemView::InitializeForReturn(const CarDetailReturnData& car) {
+    Draw(car, car.img_url);
+    lastPlayedAtTime.SetText(car.LastPlayedAtTime().toString("yyyy/MM/dd HH:mm"));
+    prefecture.SetText(MPrefectures::PrefectureNameById(car.basic_region_id));
+    returnCount.SetText(Format("{0:D2}", car.number_of_returns));
+    MakePhotoTappable({this, [this, car] { OnCarImageSelectedWithReturn(car); }});
+}
+
+void ListCarItemView::InitializeForDeleteCar(const TReservationCarDelete& car) {
+    Draw(car, {});
+    consecutiveWins.SetText(LocalizeFormat("consecutive_wins_now", car.ConsecutiveWins()));
+    MakeRowTappable({this, [this, car] { OnSelectedWithDeleteCar(car); }});
+}
+
+void ListCarItemView::InitializeForAvaterBattleCar(const TAvatarBattlePartner& car) {
+    Draw(car, car.img_url);
+    MakePhotoTappable({this, [this, car] { OnCarImageSelectedWithAvatarBattlePartnerCar(car); }});
+    registerButton.SetText(Localize("partner_release"));
+    registerButton.AddListener({this, [this, car] { OnReleasePartner(car); }});
+}
+
+void ListCarItemView::InitializeForAvaterBattleCar(const TCar& car) {
+    InitializeForFriendGarage(car);
+    const bool isPartner = TAvatarBattlePartner::IsAvatarBattlePartner(static_cast<int>(car.id));
+    registerButton.SetText(Localize(isPartner ? "partner_registered" : "register"));
+    registerButton.SetInteractable(!isPartner);
+    registerButton.AddListener({this, [this, car] { OnRegisterPartner(car); }});
+}
+
+void ListCarItemView::ShowLogo(int visualModelId, int defaultColor) {
+    logoImage.Load(MCarModel::GetCarModelLogo(visualModelId, defaultColor));
+}
+
+void ListCarItemView::ShowWins(const TCar& car) {
+    const bool isStopped = car.IsStopingWins();
+    badgeShield.SetActive(car.is_defeated_shield);
+    badgeStop.SetActive(isStopped && !car.is_defeated_shield);
+    consecutiveWins.SetText(isStopped ? LocalizeFormat("consecutive_wins", car.PreviousConsecutiveWins())
+                                      : LocalizeFormat("consecutive_wins_now", car.ConsecutiveWins()));
+    if (isStopped || car.is_defeated_shield)
+        consecutiveWins.SetColor(isStopped ? loseCancelTextColor : loseShieldTextColor);
+}
+
+void ListCarItemView::MakeRowTappable(Callback<> onTap) {
+    rowButton.SetInteractable(true);
+    rowButton.AddListener(std::move(onTap));
+}
+
+void ListCarItemView::MakePhotoTappable(Callback<> onTap) {
+    carImageButton.SetActive(true);
+    carImageButton.AddListener(std::move(onTap));
+}
+
+}  // namespace velmor

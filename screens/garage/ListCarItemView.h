@@ -1,0 +1,62 @@
+#pragma once
+
+#include "framework/loaders/RemoteImage.h"
+#include "model/records/CarDetailReturnData.h"
+#include "model/records/TAvatarBattlePartner.h"
+#include "model/records/TReservationCarDelete.h"
+#include "platform/engine/Child.h"
+#include "platform/engine/widgets/Button.h"
+#include "screens/garage/CarRankView.h"
+
+namespace velmor {
+
+/// One row of any list of cars. A row of the player's own is tapped as a whole, and any other on its photo. Each row
+/// is initialised once.
+class ListCarItemView : public Component {
+public:
+    void InitializeForGarageTop(const TCar& car);
+    void InitializeForFriendGarage(const TCar& car);
+    void InitializeForTicketBox(const TCar& car);
+    void InitializeForReturn(const CarDetailReturnData& car);
+    void InitializeForDeleteCar(const TReservationCarDelete& car);
+    /// A registered partner, with the button that releases it.
+    void InitializeForAvaterBattleCar(const TAvatarBattlePartner& car);
+    /// A friend's car, with the button that registers it.
+    void InitializeForAvaterBattleCar(const TCar& car);
+
+    Callback<const TCar&> OnSelectedWithCar;
+    Callback<const TReservationCarDelete&> OnSelectedWithDeleteCar;
+    Callback<const TCar&> OnCarImageSelectedWithCar;
+    Callback<const CarDetailReturnData&> OnCarImageSelectedWithReturn;
+    Callback<const TAvatarBattlePartner&> OnCarImageSelectedWithAvatarBattlePartnerCar;
+    Callback<const TCar&> OnRegisterPartner;
+    Callback<const TAvatarBattlePartner&> OnReleasePartner;
+
+private:
+    template <class Car>
+    void Draw(const Car& car, const QString& photoUrl);
+    void ShowLogo(int visualModelId, int defaultColor);
+    void ShowWins(const TCar& car);
+    void MakeRowTappable(Callback<> onTap);
+    void MakePhotoTappable(Callback<> onTap);
+
+    Button rowButton{this, "rowButton"};
+    Button carImageButton{this, "carImageButton"};
+    Button registerButton{this, "registerButton"};
+    RemoteImage carImage{this, "carImage"};
+    RemoteImage logoImage{this, "logoImage"};
+    Child<CarRankView> rankView{this, "rankView"};
+    Text medelNameText{this, "medelNameText"};
+    Text nameText{this, "nameText"};
+    Text powerText{this, "powerText"};
+    Text titleTextField{this, "titleTextField"};
+    Text consecutiveWins{this, "consecutiveWins"};
+    Widget badgeStop{this, "badgeStop"};
+    Widget badgeShield{this, "badgeShield"};
+    Text lastPlayedAtTime{this, "lastPlayedAtTime"};
+    Text prefecture{this, "prefecture"};
+    Text returnCount{this, "returnCount"};
+    Text unAvailableText{this, "unAvailableText"};
+};
+
+}  // namespace velmor

@@ -1,0 +1,140 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmor
+
+Item {
+    implicitHeight: footer.y + footer.height + 18
+
+    CardButton {
+        id: rowButton
+        anchors.fill: parent
+        enabled: false
+        arrow: enabled
+        text: nameText.text
+    }
+
+    Photo {
+        id: carImage
+        x: 20
+        y: 20
+        width: 226
+        height: 128
+        placeholder: logoImage.empty ? "garage" : ""
+
+        Picture {
+            id: logoImage
+            anchors.fill: parent
+            anchors.margins: 16
+        }
+        Tappable {
+            id: carImageButton
+            anchors.fill: parent
+            visible: false
+            key: "car_picture"
+
+            background: Rectangle {
+                visible: carImageButton.down
+                radius: Theme.radius
+                color: Theme.scrim
+            }
+        }
+    }
+
+    Item {
+        x: 268
+        y: 16
+        width: parent.width - x - (rowButton.arrow ? 56 : 20)
+
+        Caption {
+            id: medelNameText
+            width: parent.width
+        }
+        Heading {
+            id: nameText
+            y: 40
+            width: rankView.x - 8
+        }
+        CarRankView {
+            id: rankView
+            anchors.right: parent.right
+            anchors.verticalCenter: nameText.verticalCenter
+        }
+        Label {
+            id: powerText
+            y: 96
+            width: parent.width
+            size: Theme.small
+        }
+    }
+
+    RowLayout {
+        id: footer
+        x: 20
+        y: 158
+        width: parent.width - 40
+        spacing: 12
+
+        Caption {
+            id: titleTextField
+            Layout.fillWidth: true
+            visible: lastPlayedAtTime.text === ""
+            color: Theme.info
+        }
+        Caption {
+            id: lastPlayedAtTime
+            visible: text !== ""
+        }
+        Caption {
+            id: prefecture
+            Layout.fillWidth: true
+            visible: lastPlayedAtTime.visible
+        }
+        Caption {
+            visible: lastPlayedAtTime.visible
+            key: "return_count"
+        }
+        Label {
+            id: returnCount
+            visible: lastPlayedAtTime.visible
+            bold: true
+        }
+        Tag {
+            id: badgeShield
+            visible: false
+            key: "badge_shield"
+            color: Theme.success
+        }
+        Tag {
+            id: badgeStop
+            visible: false
+            key: "badge_stop"
+            color: Theme.alert
+        }
+        Caption {
+            id: consecutiveWins
+            visible: text !== ""
+        }
+        Button {
+            id: registerButton
+            Layout.minimumWidth: 180
+            visible: text !== ""
+            compact: true
+        }
+    }
+
+    Rectangle {
+        id: unAvailable
+        anchors.fill: parent
+        visible: unAvailableText.text !== ""
+        radius: Theme.cardRadius
+        color: Theme.scrim
+
+        Paragraph {
+            id: unAvailableText
+            anchors.centerIn: parent
+            width: parent.width - 48
+            bold: true
+            horizontalAlignment: Text.AlignHCenter
+        }
+    }
+}

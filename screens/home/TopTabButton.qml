@@ -1,0 +1,31 @@
+import QtQuick
+import Velmor
+
+// One entry of the bar at the foot of the top page.
+Tappable {
+    id: control
+
+    property alias iconName: glyph.name
+
+    implicitHeight: 108
+    topPadding: 64
+
+    background: Rectangle {
+        visible: control.down
+        radius: Theme.radius
+        color: Theme.line
+    }
+    contentItem: Caption {
+        text: control.text
+        size: Theme.tiny
+        horizontalAlignment: Text.AlignHCenter
+        fontSizeMode: Text.HorizontalFit
+    }
+
+    Icon {
+        id: glyph
+        y: 12
+        anchors.horizontalCenter: parent.horizontalCenter
+        size: 52
+    }
+}

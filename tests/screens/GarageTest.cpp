@@ -1,0 +1,75 @@
+#include "model/records/TCar.h"
+#include "screens/shell/SceneData.h"
+#include "tests/support/Tour.h"
+
+namespace velmor {
+namespace {
+
+using standin::Json;
+
+TEST(Garage, PagesThroughTheCarsAndComesBackToWhereItWas) {
+    Driver app;
+    app.Open("Garage");
+    const std::vector<TCar> cars = TCar::GetAll();
+    ASSERT_GT(cars.size(), 10u);
+    EXPECT_EQ(app.RowCount("rows"), 10);
+    EXPECT_EQ(app.Text("rows/9/nameText"), cars[9].name);
+    EXPECT_FALSE(app.IsEnabled("prevButton"));
+
+    app.Tap("nextButton");
+    EXPECT_EQ(app.Text("rows/0/nameText"), cars[10].name);
+    app.Tap("prevButton");
+
+    app.Wheel("rows", -3);
+    const float position = app.Find("rows").Get("contentY").toFloat();
+    EXPECT_GT(position, 0);
+    app.Tap("rows/4");
+    EXPECT_EQ(SceneData::GetData<int>("carDetail_car_id"), static_cast<int>(cars[4].id));
+    app.Open("Garage");
+    EXPECT_EQ(app.Find("rows").Get("contentY").toFloat(), position);
+}
+
+TEST(Garage, KeepsTheStoredCarsWhenTheServerFails) {
+    Driver app;
+    app.Open("Garage");
+    app.server.On("GetCarList").Fail(500, "Try later");
+    app.Open("Garage");
+    EXPECT_EQ(app.Message(), "Try later\n\nSupport code : 500");
+    app.Confirm();
+    EXPECT_EQ(app.RowCount("rows"), 10);
+}
+
+TEST(Garage, WithoutCarsCountsZero) {
+    Driver app;
+    app.server.On("GetCarList").Data(Json::object());
+    app.Open("Garage");
+    EXPECT_EQ(app.Text("countText"), "00");
+    EXPECT_TRUE(app.IsVisible("noDataText"));
+}
+
+TEST(Garage, ARowFallsBackToItsLogoAndShowsAShieldRatherThanAnEndedStreak) {
+    Driver app;
+    app.server.On("GetCarList").Edit([](Json& data) {
+        data["cars"][0].update(
+            {{"img_url", ""}, {"is_defeated_shield", true}, {"consecutive_wins", 0}, {"previous_consecutive_wins", 7}});
+    });
+    app.Open("Garage");
+    EXPECT_TRUE(app.Picture("rows/0/logoImage"));
+    EXPECT_TRUE(app.Picture("rows/1/carImage"));
+    EXPECT_EQ(app.Text("rows/0/consecutiveWins"), "Streak of 7");
+    EXPECT_TRUE(app.IsVisible("rows/0/badgeShield"));
+    EXPECT_FALSE(app.IsVisible("rows/0/badgeStop"));
+}
+
+TOUR(Garage) {
+    app.Open("Top");
+    app.Tap("garageButton");
+    app.Snapshot();
+    app.server.On("GetCarList").Once().Fail(503);
+    app.Back();
+    app.Tap("garageButton");
+    app.Snapshot("maintenance");
+}
+
+}  // namespace
+}  // namespace velmor
