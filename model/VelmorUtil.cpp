@@ -19,13 +19,11 @@ RankWindow RankingScope(RankingType type, int index) {
 }
 
 QString FulltuneItemName(const TCar& car) {
-    if (car.TuningPoint() > 30) return Localize("full_tune_a_item_name");
-    return Localize(car.TuningPoint() > 20 ? "full_tune_b_item_name" : "full_tune_c_item_name");
+    return Localize(Format("full_tune_{0}_item_name", car.FulltuneGrade()));
 }
 
 QString LoseCancelItemName(const TCar& car) {
-    if (car.PreviousConsecutiveWins() > 50) return Localize("lose_cancel_c_item_name");
-    return Localize(car.PreviousConsecutiveWins() > 20 ? "lose_cancel_b_item_name" : "lose_cancel_a_item_name");
+    return Localize(Format("lose_cancel_{0}_item_name", car.LoseCancelGrade()));
 }
 
 void OpenInquiryMail() {
