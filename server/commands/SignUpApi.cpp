@@ -32,7 +32,7 @@ SignUpApi::SignUpApi(const QString& name, const QString& nonce, const QString& s
     Parameter("nonce", nonce);
     Parameter("signature", signature);
     Parameters(DeviceFields::OfThisDevice());
-    OnData(AdoptAccount);
+    OnSuccess(AdoptAccount);
 }
 
 QString SignUpApi::Signature(const QString& nonce) {

@@ -99,6 +99,7 @@ Json Returns(const Call& call, int count, Dice dice) {
                             {"last_played_at_time", call.startedAt - dice.Between(20, 9000) * minute},
                             {"basic_region_id", rival.prefecture},
                             {"number_of_returns", dice.Between(1, 12)}});
+        cars.back().erase("title");
     }
     return cars;
 }

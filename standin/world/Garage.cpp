@@ -41,8 +41,9 @@ Json HaveFullTuneCar(Call& call) {
 Json GetReservationCarDelete(Call& call) {
     Json cars = Json::array();
     for (const Car& car : call.Me().card.cars) {
-        if (car.reservedForDeletion)
-            cars.push_back(Json{{"id", car.id}, {"consecutive_wins", car.winStreak}} | DescribeCar(call, car));
+        if (!car.reservedForDeletion) continue;
+        cars.push_back(Json{{"id", car.id}, {"consecutive_wins", car.winStreak}} | DescribeCar(call, car));
+        cars.back().erase("img_url");
     }
     return {{"cars", cars}};
 }
