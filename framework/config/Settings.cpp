@@ -6,6 +6,7 @@
 
 #include "platform/core/AppWide.h"
 #include "platform/core/Format.h"
+#include "platform/device/Camera.h"
 #include "platform/device/Folders.h"
 #include "platform/device/LocationService.h"
 
@@ -150,6 +151,7 @@ void Settings::Install(Settings settings) {
     const auto& position = settings.fixedPosition;
     LocationService::SetFixedPosition(position ? std::optional(LatLng{position->latitude, position->longitude})
                                                : std::nullopt);
+    Camera::SetPictureFile(settings.cameraPicture);
     AppWide<Settings>() = std::move(settings);
 }
 

@@ -99,6 +99,7 @@ private:
             return;
         }
         response.status = status;
+        response.url = reply->url().toString(QUrl::FullyEncoded);
         for (const auto& [name, value] : reply->rawHeaderPairs()) response.headers.push_back({name, value});
         response.body = reply->readAll();
         Release();

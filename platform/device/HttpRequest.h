@@ -21,6 +21,8 @@ struct HttpResponse {
     int status = 0;
     std::vector<HttpHeader> headers;
     QByteArray body;
+    /// The address that answered, after any redirects.
+    QString url;
 
     bool IsNetworkError() const { return !networkError.isEmpty(); }
     bool IsHttpError() const { return status >= 400; }

@@ -167,7 +167,8 @@ Bitmap Screen::Capture() const {
 
 QQuickItem* Screen::CreateLayout(const QString& name, const Widget& container) {
     auto& layout = parts->layouts[name];
-    if (!layout) layout = std::make_unique<QQmlComponent>(&parts->qml, QUrl("qrc:/qml/Velmor/" + name + ".qml"));
+    if (!layout)
+        layout = std::make_unique<QQmlComponent>(&parts->qml, QUrl("qrc:/qml/Velmor/").resolved(name + ".qml"));
 
     QQuickItem* parent = container.Item() ? container.Item() : &parts->discarded;
     auto* item = layout->isReady() ? qobject_cast<QQuickItem*>(layout->beginCreate(parts->qml.rootContext())) : nullptr;

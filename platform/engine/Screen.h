@@ -47,7 +47,8 @@ public:
     /// The player tapped a button or toggle; raised before its handler runs.
     Event<> tapped;
 
-    /// For the platform layer. A layout that cannot be loaded is a defect and gives an empty item.
+    /// For the platform layer. A layout that cannot be loaded is a defect and gives an empty item. One that does not
+    /// ship with the app is named by its whole address, without ".qml".
     QQuickItem* CreateLayout(const QString& name, const Widget& container);
     void Discard(QQuickItem* layout);
     QQuickWindow& Window() const;

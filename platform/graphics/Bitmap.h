@@ -39,6 +39,8 @@ public:
 
     QImage ToQt() const;
 
+    /// Whether one is a copy of the other, which costs nothing to tell.
+    bool IsSame(const Bitmap& other) const { return image == other.image; }
     /// Whether both show the same pixels.
     bool operator==(const Bitmap& other) const;
 

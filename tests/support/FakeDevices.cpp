@@ -21,6 +21,11 @@ void FakeLocationService::Start() {
     if (status == LocationServiceStatus::Stopped || status == LocationServiceStatus::Failed) status = statusOnStart;
 }
 
+bool FakeCamera::Play(Format format) {
+    if (!frame) frame = FrameShowing(LoadPictureFile(), format);
+    return isPlaying = isPresent && canPlay;
+}
+
 Task<PushClient::DependencyStatus> FakePushClient::CheckAndFixDependencies() {
     calls << "check";
     co_await NextFrame();
@@ -67,6 +72,7 @@ FakeDevices::FakeDevices() {
 
 void FakeDevices::Install() {
     location.Stop();
+    camera.Stop();
 
     DeviceInfo::Install(info);
     AudioOutput::Install(audio);
@@ -76,6 +82,8 @@ void FakeDevices::Install() {
     Permissions::Install(permissions);
     LocationService::Install(location);
     PushClient::Install(push);
+    Camera::Install(camera);
+    WebBrowser::Install(webView);
 }
 
 }  // namespace velmor

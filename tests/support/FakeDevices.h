@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "platform/device/Camera.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/Gallery.h"
 #include "platform/device/LocationService.h"
@@ -10,6 +11,7 @@
 #include "platform/device/PushClient.h"
 #include "platform/device/ShareSheet.h"
 #include "tests/support/FakeAudioOutput.h"
+#include "tests/support/FakeWebView.h"
 
 namespace velmor {
 
@@ -62,6 +64,25 @@ struct FakeLocationService : LocationService {
     void Stop() override { status = LocationServiceStatus::Stopped; }
 };
 
+struct FakeCamera : Camera {
+    bool isPresent = true;
+    /// False for a camera that another app holds.
+    bool canPlay = true;
+    bool isPlaying = false;
+    /// Unless set, the picture file of the settings, or an empty view.
+    Bitmap frame;
+
+    /// Holds an upright picture before the middle of the lens.
+    void Hold(const Bitmap& picture) { frame = FrameShowing(picture, {1280, 640}); }
+
+    bool IsPresent() override { return isPresent; }
+    bool Play(Format format) override;
+    void Pause() override { isPlaying = false; }
+    void Stop() override { isPlaying = false; }
+    bool IsPlaying() const override { return isPlaying; }
+    Bitmap Frame() override { return frame; }
+};
+
 /// Every call takes a frame.
 struct FakePushClient : PushClient {
     static constexpr const char* Token = "fake-push-token";
@@ -94,6 +115,8 @@ struct FakeDevices {
     FakePermissions permissions;
     FakeLocationService location;
     FakePushClient push;
+    FakeCamera camera;
+    FakeWebView webView;
 };
 
 }  // namespace velmor
