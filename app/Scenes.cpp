@@ -2,6 +2,7 @@
 
 #include "screens/garage/GarageController.h"
 #include "screens/home/TopController.h"
+#include "screens/licence/MyPageController.h"
 
 namespace velmor {
 
@@ -15,6 +16,7 @@ void RegisterScenes(Engine& engine) {
     engine.RegisterScene<GarageController>("Garage");
 
     // Licence
+    engine.RegisterScene<MyPageController>("MyPage");
 
     // Rankings
 

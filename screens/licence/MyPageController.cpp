@@ -1,0 +1,62 @@
+#include "screens/licence/MyPageController.h"
+
+#include "framework/overlay/LoadingView.h"
+#include "framework/popup/TextPopup.h"
+#include "model/UserBasic.h"
+#include "platform/core/Clock.h"
+#include "platform/device/Gallery.h"
+#include "screens/shell/ShareImage.h"
+#include "server/Api.h"
+#include "server/commands/GetUserStatusApi.h"
+
+namespace velmor {
+
+void MyPageController::Start() {
+    VelmorSceneControllerBase::Start();
+    if (UserBasic::IsIdRegistered()) infomationText.SetText(Localize("mypage_information"));
+}
+
+void MyPageController::UpdateView() {
+    // The licence is stored on its side.
+    const Bitmap licence = UserBasic::LicenceImage().RotatedClockwise();
+    licenseImage.SetSprite(licence);
+    for (const Button* button : {&shareImageButton, &saveImageButton, &fullScreenButton})
+        button->SetInteractable(static_cast<bool>(licence));
+}
+
+Routine MyPageController::SaveImageButtonHandler() {
+    const auto loading = LoadingView::Instance().ShowScoped();
+    co_await EndOfFrame();
+
+    const QByteArray bytes = UserBasic::LisenceRotateImage();
+    const QString fileName = Format("license_{0}.png", Clock::Now().toString("yyyyMMddHHmmss"));
+    using enum Gallery::Result;
+    const auto result = bytes.isEmpty() ? Failed : Gallery::Instance().Save(bytes, "VelmorCorvane", fileName);
+    if (result == Saved)
+        TextPopup::Alert(Localize("mypage_save_image_complete_message"), Localize("mypage_save_image_complete_title"));
+    else
+        TextPopup::Alert(Localize(result == Failed ? "error_occurred" : "photo_auth_message"),
+                         Localize("mypage_save_image_error_title"));
+}
+
+void MyPageController::ShareButtonHandler() {
+    ShareImage(UserBasic::LisenceRotateImage());
+}
+
+void MyPageController::FullScreenButtonHandler() {
+    fullScreenImage->ShowFullScreenImage(licenseImage.GetSprite());
+}
+
+void MyPageController::EditNameButtonHandler() {}
+
+Routine MyPageController::ShowCarTicket() {
+    if (carTickets == NotFetched) {
+        const auto response = co_await Api::CallWithLoading(GetUserStatusApi{});
+        if (!ValidateApiResponse(response) || !response.HasData()) co_return;
+        carTickets = response.data.car_tickets_num;
+    }
+    carTicketPopup->Initialize(carTickets);
+    carTicketPopup->Show();
+}
+
+}  // namespace velmor
