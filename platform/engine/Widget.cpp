@@ -111,7 +111,7 @@ int Widget::SiblingIndex() const {
 }
 
 void Widget::SetSiblingIndex(int index) const {
-    const QQuickItem* parent = Parent().Item();
+    QQuickItem* parent = Parent().Item();
     if (!parent) return;
 
     auto others = parent->childItems();
@@ -121,6 +121,7 @@ void Widget::SetSiblingIndex(int index) const {
         Item()->stackAfter(others.back());
     else
         Item()->stackBefore(others[std::max(index, 0)]);
+    parent->polish();
 }
 
 void Widget::BringToFront() const {
@@ -133,6 +134,13 @@ Widget Widget::Parent() const {
 
 void Widget::SetParent(const Widget& parent) const {
     if (Item()) Item()->setParentItem(parent.Item());
+}
+
+std::vector<Widget> Widget::Children() const {
+    std::vector<Widget> children;
+    if (!Item()) return children;
+    for (QQuickItem* child : Item()->childItems()) children.push_back(Wrap(owner, child));
+    return children;
 }
 
 void Widget::SetInputBlocked(bool blocked) const {

@@ -21,12 +21,18 @@ public:
     /// A handle to `item` whose signal handlers end with `owner`.
     static Widget Wrap(Component* owner, QObject* item);
 
+    /// A handle of type `T` to the same widget.
+    template <class T>
+    T As() const {
+        T handle;
+        static_cast<Widget&>(handle) = *this;
+        return handle;
+    }
+
     /// A handle of type `T` to the id inside this widget's own layout file.
     template <class T = Widget>
     T Find(const QString& id) const {
-        T found;
-        static_cast<Widget&>(found) = FindWidget(id);
-        return found;
+        return FindWidget(id).As<T>();
     }
 
     bool Exists() const { return !object.isNull(); }
@@ -63,6 +69,9 @@ public:
     void BringToFront() const;
     Widget Parent() const;
     void SetParent(const Widget& parent) const;
+    std::vector<Widget> Children() const;
+    /// Where children go: the item that the layout names in a property `items`, else the widget itself.
+    Widget Content() const;
 
     /// A property that the layout declares, for a look that the layout decides: `row.Set("own", true)`.
     void Set(const char* property, const QVariant& value) const;
@@ -87,8 +96,6 @@ protected:
 
     /// `On` for a signal that means a tap, which the app answers with its click sound.
     void OnTap(const char* signal, Callback<> handler) const;
-    /// Where children go: the item that the layout names in a property `items`, else the widget itself.
-    Widget Content() const;
 
 private:
     Widget FindWidget(const QString& id) const;

@@ -26,11 +26,10 @@ struct Recorder : Component {
 /// A handle to a shared control that stands alone on the screen.
 template <class Handle>
 Handle Place(const QString& control) {
-    Handle handle;
-    static_cast<Widget&>(handle) =
+    const Widget widget =
         Engine::Instance().Persistent().Instantiate<Component>(Screen::Instance().Overlay(0), control).Root();
-    handle.Set("width", 600);
-    return handle;
+    widget.Set("width", 600);
+    return widget.As<Handle>();
 }
 
 TEST(Engine, RunsTheHooksInOrder) {

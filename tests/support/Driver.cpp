@@ -228,9 +228,7 @@ int Driver::RowCount(const QString& path) const {
 }
 
 Sprite Driver::Picture(const QString& path) const {
-    Image image;
-    static_cast<Widget&>(image) = Find(path);
-    return image.GetSprite();
+    return Find(path).As<Image>().GetSprite();
 }
 
 bool Driver::IsCovered() const {
