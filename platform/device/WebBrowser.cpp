@@ -26,6 +26,8 @@ public:
     void Load(const QString& url, const QString& userAgent) override {
         if (!EngineView()) return failed("The browser engine is not installed");
 
+        if (auto* profile = EngineView()->property("profile").value<QObject*>())
+            profile->setProperty("httpCacheType", "NoCache");
         // The user agent belongs to the whole browser, so each page has to put it right.
         static const QString standardUserAgent = view.Get("httpUserAgent").toString();
         view.Set("httpUserAgent", userAgent.isEmpty() ? standardUserAgent : userAgent);
@@ -47,11 +49,6 @@ public:
     }
 
     void ClearCookies() { view.Invoke("deleteAllCookies"); }
-
-    void CleanCache() {
-        QObject* profile = EngineView() ? EngineView()->property("profile").value<QObject*>() : nullptr;
-        if (profile) QMetaObject::invokeMethod(profile, "clearHttpCache");
-    }
 
 private:
     void Awake() override {
@@ -115,36 +112,31 @@ private:
     int lastScriptId = 0;
 };
 
-/// Cookies and cache can only be reached through a page. While there is none, the clearing waits for the next one.
+/// Cookies can only be reached through a page. While there is none, the clearing waits for the next one.
 class SystemWebBrowser : public WebBrowser {
 public:
     WebPage& OpenPage(Component& host) override {
         AllowRunningAsRoot();
         newest = &host.Instantiate<SystemWebPage>(host.Root(), "SystemWebPage");
-        ClearWhatIsDue();
+        ClearCookiesIfDue();
         return *newest;
     }
 
     void ClearCookies() override {
         areCookiesDue = true;
-        ClearWhatIsDue();
+        ClearCookiesIfDue();
     }
 
-    void CleanCache() override {
-        isCacheDue = true;
-        ClearWhatIsDue();
-    }
+    /// Pages run without a cache: emptying one stalls, for good, any load that starts meanwhile.
+    void CleanCache() override {}
 
 private:
-    void ClearWhatIsDue() {
-        if (!newest) return;
-        if (std::exchange(areCookiesDue, false)) newest->ClearCookies();
-        if (std::exchange(isCacheDue, false)) newest->CleanCache();
+    void ClearCookiesIfDue() {
+        if (newest && std::exchange(areCookiesDue, false)) newest->ClearCookies();
     }
 
     Ref<SystemWebPage> newest;
     bool areCookiesDue = false;
-    bool isCacheDue = false;
 };
 
 }  // namespace

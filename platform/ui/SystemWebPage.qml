@@ -33,7 +33,7 @@ Browser.WebView {
 
     onLoadingChanged: request => {
         reportedUrl = request.url;
-        reportedError = request.errorString;
+        reportedError = request.errorString.replace(/<[^>]*>/g, "");
         if (request.status === Browser.WebView.LoadStartedStatus)
             loadStarted();
         else if (request.status === Browser.WebView.LoadSucceededStatus)

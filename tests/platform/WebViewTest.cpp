@@ -47,6 +47,7 @@ struct WebViewTest : testing::Test {
         if (request.path != "/form") return Response::Error(404);
         auto form = Response::Of("text/html", FormPage);
         form.headers["Set-Cookie"] = "visit=1";
+        form.headers["Cache-Control"] = "max-age=3600";
         return form;
     }
 
@@ -87,7 +88,7 @@ struct WebViewTest : testing::Test {
         OpenTestScene<Browsing>(sandbox, "WebView { id: webView; anchors.fill: parent; visible: false }");
 };
 
-TEST_F(WebViewTest, DISABLED_TheRealBrowserLoadsDrawsRunsScriptsAndGoesBack) {
+TEST_F(WebViewTest, TheRealBrowserLoadsDrawsRunsScriptsAndGoesBack) {
     fake.useRealBrowser = true;
     screen.webView.Load(Address("/form"));
     screen.webView.SetUserAgent("Phone/1");
@@ -112,14 +113,14 @@ TEST_F(WebViewTest, DISABLED_TheRealBrowserLoadsDrawsRunsScriptsAndGoesBack) {
     ASSERT_TRUE(Arrives("/form"));
 
     WebView::ClearCookies();
-    WebView::CleanCache();
     EXPECT_TRUE(Eventually([&] { return Evaluate("document.cookie").isEmpty(); }));
     EXPECT_THAT(screen.errors, testing::IsEmpty());
 
+    WebView::CleanCache();
     screen.webView.SetUserAgent({});
-    screen.webView.Load(Address("/help"));
-    ASSERT_TRUE(Arrives("/help"));
-    EXPECT_NE(LastRequest("/help").Header("User-Agent"), "Phone/1");
+    screen.webView.Load(Address("/form"));
+    ASSERT_TRUE(Arrives("/form"));
+    EXPECT_NE(LastRequest("/form").Header("User-Agent"), "Phone/1");
     PressBack();
     EXPECT_EQ(screen.closeRequests, 1);
 
