@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include "screens/garage/AlbumController.h"
 #include "screens/garage/GarageController.h"
 #include "screens/home/TopController.h"
 #include "screens/licence/MyPageController.h"
@@ -14,6 +15,7 @@ void RegisterScenes(Engine& engine) {
 
     // Garage
     engine.RegisterScene<GarageController>("Garage");
+    engine.RegisterScene<AlbumController>("Album");
 
     // Licence
     engine.RegisterScene<MyPageController>("MyPage");

@@ -1,0 +1,59 @@
+#include "screens/garage/AlbumBaseController.h"
+
+#include "framework/config/VelmorConfig.h"
+#include "framework/loaders/ImageLoader.h"
+#include "framework/overlay/LoadingView.h"
+#include "framework/popup/TextPopup.h"
+#include "framework/text/Localize.h"
+#include "platform/core/Clock.h"
+#include "platform/device/Gallery.h"
+#include "screens/shell/ShareImage.h"
+
+namespace velmor {
+namespace {
+
+void Tell(const QString& messageKey, const QString& titleKey) {
+    TextPopup::Alert(Localize(messageKey), Localize(titleKey));
+}
+
+}  // namespace
+
+void AlbumScreen::ShowAlbum(const TAlbum& album, Callback<> onSetGarageImage) {
+    albumPopup->Show();
+    albumPopup->Initialize(
+        album, {
+                   .fullScreen = {this, [this, album] { fullScreenImage->ShowGarageFullScreenImage(album); }},
+                   .save = {this, [album] { return SaveAlbumImageToGallery(album); }},
+                   .share = {this, [album] { return ShareGarageImage(album); }},
+                   .setGarageImage = std::move(onSetGarageImage),
+               });
+}
+
+Task<QByteArray> AlbumScreen::GetAlbumImage(TAlbum album) {
+    constexpr int Quality = 92;
+    const auto overlay = LoadingView::Instance().ShowScoped();
+    const Sprite picture = co_await ImageLoader::Fetch(album.GetImageUrl(VelmorConfig::ArcadeScreenshotWidth));
+    co_return picture.ToBitmap().EncodeJpeg(Quality);
+}
+
+Routine AlbumScreen::SaveAlbumImageToGallery(TAlbum album) {
+    const QByteArray jpeg = co_await GetAlbumImage(album);
+    const QString fileName = Format("grage_{0}.jpg", Clock::Now().toString("yyyyMMddHHmmss"));
+    switch (jpeg.isEmpty() ? Gallery::Result::Failed : Gallery::Instance().Save(jpeg, "VelmorCorvane", fileName)) {
+        case Gallery::Result::Saved:
+            Tell("album_save_image_complete_message", "album_save_image_complete_title");
+            break;
+        case Gallery::Result::PermissionDenied: Tell("photo_auth_message", "album_save_image_error_title"); break;
+        case Gallery::Result::Failed: Tell("error_occurred", "album_save_image_error_title"); break;
+    }
+}
+
+Routine AlbumScreen::ShareGarageImage(TAlbum album) {
+    const QByteArray jpeg = co_await GetAlbumImage(album);
+    if (jpeg.isEmpty())
+        Tell("error_occurred", "album_share_image_error_title");
+    else
+        ShareImage(jpeg);
+}
+
+}  // namespace velmor
