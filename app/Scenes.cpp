@@ -4,6 +4,7 @@
 #include "screens/garage/GarageController.h"
 #include "screens/home/TopController.h"
 #include "screens/licence/MyPageController.h"
+#include "screens/scratch/ScratchController.h"
 
 namespace velmor {
 
@@ -25,6 +26,7 @@ void RegisterScenes(Engine& engine) {
     // Votes
 
     // Scratch lottery
+    engine.RegisterScene<ScratchController>("Scratch");
 
     // Rewards
 

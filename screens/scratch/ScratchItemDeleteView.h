@@ -1,0 +1,28 @@
+#pragma once
+
+#include <set>
+
+#include "screens/scratch/ScratchItemBaseView.h"
+
+namespace velmor {
+
+/// The list from which prizes are deleted. They stay in it, marked, and the box is fetched again afterwards.
+class ScratchItemDeleteView : public ScratchItemBaseView {
+public:
+    ScratchItemDeleteView() : ScratchItemBaseView(ScratchItemBoxViewType::Delete) {}
+
+private:
+    /// The same item can be won twice, and item ids repeat between categories.
+    using PrizeId = std::tuple<quint32, ScratcCategory, int>;
+    static PrizeId IdOf(const TScratchItemBox& item) { return {item.scratch_id, item.category_id, item.item_id}; }
+
+    void OnEnable() override;
+    void UpdateView() override;
+    void Success(ScratchItemListView& view) override;
+    void CancelOrFinishButtonHandler() { SwitchToOtherList(); }
+
+    Button organizeBox{this, "cancelOrFinishButton", &ScratchItemDeleteView::CancelOrFinishButtonHandler};
+    std::set<PrizeId> deletedItemIds;
+};
+
+}  // namespace velmor
