@@ -2,7 +2,10 @@
 
 #include "screens/garage/AlbumController.h"
 #include "screens/garage/GarageController.h"
+#include "screens/home/TimelineController.h"
 #include "screens/home/TopController.h"
+#include "screens/home/TopicsController.h"
+#include "screens/home/TopicsWebController.h"
 #include "screens/licence/MyPageController.h"
 #include "screens/scratch/ScratchController.h"
 
@@ -13,6 +16,9 @@ void RegisterScenes(Engine& engine) {
 
     // Home
     engine.RegisterScene<TopController>("Top");
+    engine.RegisterScene<TopicsController>("Topics");
+    engine.RegisterScene<TopicsWebController>("TopicsWebView");
+    engine.RegisterScene<TimelineController>("Timeline");
 
     // Garage
     engine.RegisterScene<GarageController>("Garage");

@@ -1,18 +1,44 @@
 #pragma once
 
+#include "screens/home/NearStoreView.h"
+#include "screens/home/PresentItemPopup.h"
+#include "screens/home/TimelineItemView.h"
+#include "screens/home/TopMypageView.h"
+#include "screens/home/TopScratchView.h"
 #include "screens/shell/VelmorSceneController.h"
+#include "server/ApiResponse.h"
 
 namespace velmor {
 
-/// The home of the app, and the way into everything else.
+/// The home of the app, and the way into everything else. It starts dark and fades itself in once it has something to
+/// show: the presents, then the news on the first arrival of a run, or the player's day and the notices on any other.
 class TopController : public VelmorSceneController<TopController> {
+public:
+    void MyPageButtonHandler() { VelmorSceneLoader::LoadMyPageScene(); }
+
+private:
+    void OnEnable() override;
     void Start() override;
+
+    Routine StartRoutine();
+    Routine CheckPresents();
+    Routine ShowPresent(std::vector<PItemData> presents);
+    Routine ShowTopics();
+    /// False when maintenance or a forced update stops the page.
+    Task<bool> LoadDatabase();
+    Routine LoadArcadeActivity();
+    Routine Initialize();
+    Routine LoadResources();
+    Routine InactiveTimelineView(float time);
+
+    void UpdateViewLicenseView();
+    void UpdateStatusView();
+    void UpdateTimelineView();
+    void UpdateScratchView(const ApiResponse<TScratchStatus>& response);
     void GarageButtonHandler();
 
     Button newsButton{this, "newsButton", &VelmorSceneLoader::LoadTopicsScene};
-    Button myPageButton{this, "myPageButton", &VelmorSceneLoader::LoadMyPageScene};
     Button mileButton{this, "mileButton", [] { VelmorSceneLoader::LoadMileScene(); }};
-    Button checkInButton{this, "checkInButton", &VelmorSceneLoader::LoadCheckInScene};
     Button scratchButton{this, "scratchButton", &VelmorSceneLoader::LoadScratchScene};
     Button timelineButton{this, "timelineButton", &VelmorSceneLoader::LoadTimelineScene};
     Button garageButton{this, "garageButton", &TopController::GarageButtonHandler};
@@ -20,6 +46,13 @@ class TopController : public VelmorSceneController<TopController> {
     Button ticketButton{this, "ticketButton", &VelmorSceneLoader::LoadTicketBoxScene};
     Button friendButton{this, "friendButton", &VelmorSceneLoader::LoadFriendScene};
     Button menuButton{this, "menuButton", &VelmorSceneLoader::LoadMenuScene};
+    Image licenseImage{this, "licenseImage"};
+    Text playerName{this, "playerName"};
+    Child<TopMypageView> myPageView{this, "myPageButton"};
+    Child<NearStoreView> nearStoreView{this, "nearStoreView"};
+    Child<TopScratchView> topScratchView{this, "topScratchView"};
+    Child<TimelineItemView> timelineView[2]{{this, "firstEntry"}, {this, "secondEntry"}};
+    Child<PresentItemPopup> presentPopup{this, "presentPopup"};
 };
 
 }  // namespace velmor

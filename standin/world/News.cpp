@@ -11,7 +11,6 @@ struct Topic {
     TopicType type;
     int daysAgo;
     Words title;
-    /// A backslash and an "n" stand for a line break.
     Words content;
     bool hasBanner = false;
     QString page;
@@ -24,27 +23,27 @@ std::vector<Topic> Topics() {
         {News,
          0,
          {"店舗対抗戦 エリア決勝開催中", "Region finals are under way"},
-         {"予選を勝ち抜いた店舗がエリア代表の座を争います。\\n途中経過はランキングで確認できます。",
-          "The stores that came through qualifying now race for their region.\\nFollow the standings in the rankings."},
+         {"予選を勝ち抜いた店舗がエリア代表の座を争います。\n途中経過はランキングで確認できます。",
+          "The stores that came through qualifying now race for their region.\nFollow the standings in the rankings."},
          true,
          Addresses::News + "tournament"},
         {Update,
          1,
          {"新コース「Grand Circuit」登場", "New course: Grand Circuit"},
-         {"海沿いを一周する最長コースがタイムアタックに加わりました。\\n最初の記録を刻みましょう。",
-          "Our longest course, a full lap of the coast, has joined time attack.\\nGo and set the first record."},
+         {"海沿いを一周する最長コースがタイムアタックに加わりました。\n最初の記録を刻みましょう。",
+          "Our longest course, a full lap of the coast, has joined time attack.\nGo and set the first record."},
          true,
          Addresses::OfficialSite + "system/course/"},
         {MaintenanceAndBug,
          2,
          {"定期メンテナンスのお知らせ", "Scheduled maintenance"},
-         {"毎週火曜日の4:00から7:00までメンテナンスを行います。\\nその間はアプリをご利用いただけません。",
-          "We carry out maintenance every Tuesday from 4:00 to 7:00.\\nThe app is unavailable during that time."}},
+         {"毎週火曜日の4:00から7:00までメンテナンスを行います。\nその間はアプリをご利用いただけません。",
+          "We carry out maintenance every Tuesday from 4:00 to 7:00.\nThe app is unavailable during that time."}},
         {Future,
          3,
          {"次回アップデート予告", "Coming in the next update"},
-         {"人気投票で1位になった車がゲームに登場します。\\n続報をお待ちください。",
-          "The car that wins the vote will join the game.\\nMore news soon."},
+         {"人気投票で1位になった車がゲームに登場します。\n続報をお待ちください。",
+          "The car that wins the vote will join the game.\nMore news soon."},
          true},
         {Update,
          5,
@@ -55,8 +54,8 @@ std::vector<Topic> Topics() {
         {News,
          8,
          {"ナイトクルーズ週間スタート", "Night Cruise Weeks have begun"},
-         {"店舗にチェックインしてイベントマイルを貯めましょう。\\n目標を達成するとチケットがもらえます。",
-          "Check in at a store to earn event miles.\\nReach the goal and a ticket is yours."},
+         {"店舗にチェックインしてイベントマイルを貯めましょう。\n目標を達成するとチケットがもらえます。",
+          "Check in at a store to earn event miles.\nReach the goal and a ticket is yours."},
          true},
         {MaintenanceAndBug,
          10,
@@ -80,8 +79,7 @@ std::vector<Topic> Topics() {
 }
 
 QString CategoryOf(const Call& call, TopicType type) {
-    const Words names[] = {
-        {"アップデート", "Update"}, {"ニュース", "News"}, {"予告", "Coming soon"}, {"メンテナンス", "Maintenance"}};
+    const Words names[] = {{"アーケード", "Arcade"}, {"イベント", "Event"}, {}, {"アプリ", "App"}};
     return call.Say(names[static_cast<int>(type)]);
 }
 

@@ -59,7 +59,7 @@ Json Describe(const Call& call, const Entry& entry) {
             {"user_icon_id", player->icon},
             {"default_color", car->color},
             {"album_url", activity->hasPhoto ? call.PictureUrl(photo) : ""},
-            {"level", car->level},
+            {"level", activity->type == ActivityType::LevelUp ? car->level : 0},
             {"timestamp", call.Time(activity->at)}};
 }
 

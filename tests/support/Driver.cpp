@@ -21,6 +21,7 @@ namespace {
 constexpr int QuietFrames = 24;
 constexpr int MaxSettleFrames = 1200;
 constexpr int FrameMilliseconds = 16;
+constexpr double TopPageSeconds = 10;
 
 /// Drawing every frame would take most of a test's time.
 class FrameSkipper : public QObject {
@@ -124,6 +125,9 @@ void Driver::TapNow(const QString& path) {
 }
 
 void Driver::Tap(const QString& path) {
+    // The top page unlocks its timeline, and learns of the nearest store, some time after it has settled.
+    if (Scene() == "Top" && (path == "timelineButton" || path.startsWith("checkInButton")))
+        (void)StepUntil([&] { return IsVisible(path) && IsEnabled(path); }, TopPageSeconds);
     TapNow(path);
     Settle();
 }

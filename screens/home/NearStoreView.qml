@@ -1,0 +1,109 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmor
+
+Rectangle {
+    color: Theme.surface
+    radius: Theme.cardRadius
+    border.color: Theme.line
+    border.width: Theme.border
+
+    MapView {
+        id: mapView
+        anchors.fill: parent
+        anchors.margins: Theme.border
+        anchors.bottomMargin: storeBar.height
+        visible: false
+    }
+
+    RowLayout {
+        id: storeBar
+        x: 20
+        anchors.bottom: parent.bottom
+        width: parent.width - 36
+        height: 120
+        spacing: Theme.gap
+
+        Rows {
+            Layout.fillWidth: true
+            spacing: 4
+
+            Row {
+                spacing: 8
+
+                Caption {
+                    height: 38
+                    rightPadding: 4
+                    key: "top_nearest_store"
+                }
+                // A mark is lit by enabling it.
+                Tag {
+                    id: welcomingToggle
+                    enabled: false
+                    visible: enabled
+                    key: "top_store_welcoming"
+                    color: Theme.success
+                }
+                Tag {
+                    id: eventingToggle
+                    enabled: false
+                    visible: enabled
+                    key: "top_store_eventing"
+                    color: Theme.info
+                }
+            }
+            Label {
+                id: storeName
+                visible: text !== ""
+                bold: true
+            }
+            Label {
+                visible: !storeName.visible
+                key: "top_no_store"
+                size: Theme.small
+            }
+        }
+        Button {
+            id: checkInButton
+            key: "check_in"
+            primary: true
+
+            contentItem: Column {
+                Label {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    key: "check_in"
+                    bold: true
+                    color: checkInButton.ink
+                }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+
+                    Label {
+                        text: "+"
+                        size: Theme.tiny
+                        color: checkInButton.ink
+                    }
+                    Label {
+                        id: mileNumberToday
+                        size: Theme.tiny
+                        bold: true
+                        color: checkInButton.ink
+                    }
+                    Label {
+                        leftPadding: 6
+                        key: "top_mile_unit"
+                        size: Theme.tiny
+                        color: checkInButton.ink
+                    }
+                }
+            }
+            verticalPadding: 8
+        }
+        Button {
+            id: checkInButtonAlready
+            key: "top_checked_in"
+            iconName: "check"
+            compact: true
+        }
+    }
+}

@@ -1,0 +1,11 @@
+#include "screens/home/TopMypageView.h"
+
+#include "screens/home/TopController.h"
+
+namespace velmor {
+
+void TopMypageView::MyPageButtonHandler() {
+    TopController::Instance().MyPageButtonHandler();
+}
+
+}  // namespace velmor

@@ -1,0 +1,31 @@
+import QtQuick
+import Velmor
+
+Page {
+    titleKey: "news"
+    overlays: TopicsDetailItemView {
+        id: detailView
+    }
+
+    Tabs {
+        id: tabs
+        x: Theme.margin
+        y: Theme.gap
+        width: parent.width - 2 * Theme.margin
+        keys: ["all", "topics_news", "topics_future", "topics_maintenanceAndBug"]
+    }
+
+    ScrollList {
+        id: rows
+        anchors.fill: parent
+        anchors.topMargin: tabs.y + tabs.height + 12
+        topPadding: 4
+    }
+
+    EmptyState {
+        id: noDataText
+        anchors.centerIn: parent
+        key: "topics_none"
+        iconName: "news"
+    }
+}

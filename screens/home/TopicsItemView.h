@@ -1,0 +1,32 @@
+#pragma once
+
+#include "framework/loaders/RemoteImage.h"
+#include "platform/engine/Child.h"
+#include "platform/engine/widgets/Button.h"
+#include "screens/home/TopicsHeadlineView.h"
+
+namespace velmor {
+
+class TopicsDetailItemView;
+
+/// One row of the news, with a banner when it has one. A tap marks it as read and opens it. Each row is initialised
+/// once.
+class TopicsItemView : public Component {
+public:
+    /// A topic opens its page, or else `detailView`.
+    void Initialize(const TTopics& topic, TopicsDetailItemView& detailView);
+    /// A vote's banner opens the vote.
+    void Initialize(const TTopicsVote& topicsVote);
+
+private:
+    void SetImageBanner(const QString& url);
+    void OpenTopic(TopicsDetailItemView& detailView);
+    void OpenVote(TTopicsVote topicsVote);
+
+    Button rowButton{this, "rowButton"};
+    Child<TopicsHeadlineView> headline{this, "headline"};
+    RemoteImage bannerImage{this, "bannerImage"};
+    TTopics topics;
+};
+
+}  // namespace velmor

@@ -1,0 +1,95 @@
+#include "model/records/TTopics.h"
+#include "model/records/TTopicsVote.h"
+#include "tests/support/Tour.h"
+
+namespace velmor {
+namespace {
+
+using standin::Json;
+
+/// The first row of a topic without a page, under the vote's banner.
+constexpr const char* PlainTopic = "rows/3";
+
+TEST(Topics, ListsTheValidTopicsOfACategoryNewestFirstUnderTheVote) {
+    Driver app;
+    app.SignIn();
+    const Json vote = {{"id", 1}, {"name", "Vote"}, {"start_at", 1}, {"end_at", app.Now().toSecsSinceEpoch() + 999}};
+    app.server.On("GetMstTopics").Data({{"vote", vote}, {"topics", Json::parse(R"([
+        {"id": 1, "title": "Old", "type": 3, "date": 100}, {"id": 2, "title": "Over", "type": 3, "end_at": 5},
+        {"id": 3, "title": "New", "type": 9, "date": 200, "category": "Tag"}])")}});
+    app.Open("Topics");
+    ASSERT_EQ(app.RowCount("rows"), 3);
+    EXPECT_EQ(app.Texts("rows/1"), QStringList({"NEW", "Tag", "1970/01/01", "New"}));
+
+    app.Tap("tabs/3");
+    ASSERT_EQ(app.RowCount("rows"), 2);
+    EXPECT_EQ(app.Text("rows/0/titleField"), "Vote");
+    EXPECT_EQ(app.Text("rows/1/titleField"), "Old");
+    app.Tap("rows/0");
+    EXPECT_TRUE(TTopicsVote::GetFirst()->isAlreadyRead);
+}
+
+TEST(Topics, ATopicWithoutAPageOpensInPlaceAndStaysRead) {
+    Driver app;
+    app.Open("Topics");
+    const QString title = app.Text(PlainTopic + QString("/titleField"));
+    app.Tap(PlainTopic);
+    EXPECT_EQ(app.Text("detailView/titleField"), title);
+    EXPECT_TRUE(app.IsVisible("detailView/newImage"));
+    EXPECT_FALSE(app.IsVisible("detailView/bannerImage"));
+    app.Back();
+    EXPECT_EQ(app.Scene(), "Topics");
+    EXPECT_FALSE(app.IsVisible("detailView"));
+
+    app.Tap("rows/4");
+    EXPECT_TRUE(app.Picture("detailView/bannerImage"));
+    app.Tap("detailView/backButton");
+    EXPECT_EQ(app.Scene(), "Topics");
+
+    app.Open("Topics");
+    EXPECT_FALSE(app.IsVisible(PlainTopic + QString("/newImage")));
+    EXPECT_TRUE(app.IsVisible("rows/1/newImage"));
+}
+
+TEST(Topics, ATopicWithALinkOpensItsPageOverTheList) {
+    Driver app;
+    app.Open("Topics");
+    app.Tap("rows/1");
+    EXPECT_EQ(app.Scene(), "TopicsWebView");
+    EXPECT_TRUE(app.Logged("load url:" + TTopics::GetFirst()->link_url));
+    app.Back();
+    EXPECT_EQ(app.Scene(), "Topics");
+    EXPECT_FALSE(app.IsVisible("rows/1/newImage"));
+}
+
+TEST(Topics, KeepsTheStoredNewsWhenTheServerFails) {
+    Driver app;
+    app.SignIn();
+    app.server.On("GetMstTopics").Drop();
+    app.Open("Topics");
+    ASSERT_TRUE(app.StepUntil([&] { return !app.Message().isEmpty(); }));
+    app.Confirm();
+    EXPECT_EQ(app.RowCount("rows"), TTopics::Count() + 1);
+    EXPECT_FALSE(app.IsCovered());
+}
+
+TOUR(Topics) {
+    app.Open("Top");
+    app.Tap("newsButton");
+    app.Snapshot();
+    app.Tap("rows/4");
+    app.Snapshot("detail");
+    app.Back();
+    app.Tap("rows/1");
+    app.Snapshot();
+    app.Back();
+    app.Back();
+
+    app.server.On("GetMstTopics").Data({{"topics", Json::array()}});
+    app.Tap("newsButton");
+    EXPECT_TRUE(app.IsVisible("noDataText"));
+    app.Snapshot("empty");
+}
+
+}  // namespace
+}  // namespace velmor
