@@ -72,7 +72,12 @@ void Driver::Prepare() {
     QCoreApplication::processEvents();
 }
 
+void Driver::AnnounceInput() const {
+    if (beforeInput) beforeInput();
+}
+
 void Driver::Launch() {
+    AnnounceInput();
     App::Start();
     Settle();
 }
@@ -84,6 +89,8 @@ void Driver::SignIn(Preset preset) {
 
 void Driver::Open(const QString& scene) {
     if (!isSignedIn) SignIn();
+    // Nearly every walk begins on the top page; its requests count where a walk comes back to it.
+    if (scene != "Top") AnnounceInput();
     SceneController::SetSceneHistory(scene == "Top" ? QStringList() : QStringList("Top"));
     if (!Engine::Instance().LoadScene(scene)) throw std::runtime_error("There is no scene " + scene.toStdString());
     Settle();
@@ -98,10 +105,12 @@ QQuickItem& Driver::Reach(const QString& path) {
 }
 
 void Driver::Click(QPointF point) {
+    AnnounceInput();
     QTest::mouseClick(Window(), Qt::LeftButton, {}, point.toPoint());
 }
 
 void Driver::Stroke(const std::vector<QPointF>& points, int framesPerStroke) {
+    AnnounceInput();
     QTest::mousePress(Window(), Qt::LeftButton, {}, points.front().toPoint());
     for (size_t next = 1; next < points.size(); ++next) {
         for (int frame = 1; frame <= framesPerStroke; ++frame) {
@@ -122,6 +131,14 @@ void Driver::TypeText(const QString& text) {
 
 void Driver::TapNow(const QString& path) {
     Click(PointIn(Reach(path), {0.5, 0.5}));
+}
+
+QPointF Driver::TapNow(QQuickItem& item) {
+    LayOutEverything();
+    ScrollIntoView(item);
+    const QPointF centre = PointIn(item, {0.5, 0.5});
+    Click(centre);
+    return centre;
 }
 
 void Driver::Tap(const QString& path) {
@@ -158,6 +175,7 @@ void Driver::Wheel(const QString& path, int notches) {
 }
 
 void Driver::BackNow() {
+    AnnounceInput();
     QTest::keyClick(Window(), Qt::Key_Escape);
 }
 
@@ -245,6 +263,7 @@ Bitmap Driver::Capture() {
 }
 
 void Driver::Snapshot(const QString& what) {
+    if (!takesSnapshots) return;
     const Bitmap picture = Capture();
     const QString name = what.isEmpty() ? Scene() : Scene() + '-' + what;
     for (const QString& flaw : AuditLayouts()) ADD_FAILURE() << Format("{0}: {1}", name, flaw).toStdString();

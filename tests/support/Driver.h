@@ -49,6 +49,8 @@ public:
 
     /// `Tap` and `Back` without a frame in between, for what happens in the meantime.
     void TapNow(const QString& path);
+    /// Gives the point that was tapped.
+    QPointF TapNow(QQuickItem& item);
     void BackNow();
     /// Steps until nothing has happened for a moment. What waits on a longer timer is still to come.
     void Settle();
@@ -82,6 +84,9 @@ public:
     void Snapshot(const QString& what = {});
     /// Where `Snapshot` saves; nowhere while empty.
     QString pictureFolder;
+    bool takesSnapshots = true;
+    /// Runs before every launch, opening, tap, drag and back press.
+    std::function<void()> beforeInput;
 
     /// The raw input, in window coordinates.
     void Click(QPointF point);
@@ -90,6 +95,7 @@ public:
 
 private:
     void Prepare();
+    void AnnounceInput() const;
     QQuickItem& Reach(const QString& path);
 
     QSize windowSize;

@@ -46,6 +46,7 @@ public:
     bool Logged(const QString& part) const { return !log.filter(part).isEmpty(); }
     /// Whether a defect containing `part` was logged; those that were no longer fail the test.
     [[nodiscard]] bool TakeDefect(const QString& part);
+    bool HasDefects() const { return !defects.isEmpty(); }
 
     /// Installed in place of the desktop's, so that no test opens a browser or writes to the real gallery.
     FakeDevices devices;
