@@ -8,6 +8,11 @@ Rows::Rows(QQuickItem* parent) : QQuickItem(parent) {
     connect(this, &Rows::metricsChanged, this, &Rows::Invalidate);
 }
 
+Rows::~Rows() {
+    // The base's destructor lets go of the children, which then report a change of visibility.
+    for (QQuickItem* child : childItems()) child->disconnect(this);
+}
+
 void Rows::Invalidate() {
     if (!isPlacing) polish();
 }

@@ -17,6 +17,7 @@ class Rows : public QQuickItem {
 
 public:
     explicit Rows(QQuickItem* parent = nullptr);
+    ~Rows() override;
 
 Q_SIGNALS:
     void metricsChanged();
