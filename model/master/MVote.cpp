@@ -15,6 +15,10 @@ void MVote::LoadFromTsv(const QString& path) {
     });
 }
 
+QString MVote::ImageName(int candidateId) {
+    return Format("{0:D2}", candidateId);
+}
+
 std::vector<CategoryFilter> MVote::CategoryFilterVotes() {
     std::vector<CategoryFilter> categories;
     for (const MVote& row : GetAll()) {

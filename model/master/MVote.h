@@ -20,6 +20,8 @@ struct MVote : DatabaseModel<MVote> {
 
     /// The candidates by category. Without any there is one empty group, category -1.
     static std::vector<CategoryFilter> CategoryFilterVotes();
+    /// The name of a candidate's picture in its bundle.
+    static QString ImageName(int candidateId);
 };
 
 /// One category of vote candidates.
