@@ -1,5 +1,12 @@
 #include "app/Scenes.h"
 
+#include "screens/account/HlidRelateWebViewController.h"
+#include "screens/account/IntroductionController.h"
+#include "screens/account/LoginController.h"
+#include "screens/account/ReadAccessCodeController.h"
+#include "screens/account/RegisterIdController.h"
+#include "screens/account/RestoreWebController.h"
+#include "screens/account/StartController.h"
 #include "screens/garage/AlbumController.h"
 #include "screens/garage/GarageController.h"
 #include "screens/home/TimelineController.h"
@@ -13,6 +20,13 @@ namespace velmor {
 
 void RegisterScenes(Engine& engine) {
     // Account
+    engine.RegisterScene<StartController>("Start");
+    engine.RegisterScene<IntroductionController>("Introduction");
+    engine.RegisterScene<LoginController>("Login");
+    engine.RegisterScene<RestoreWebController>("RestoreWebView");
+    engine.RegisterScene<RegisterIdController>("RegisterId");
+    engine.RegisterScene<HlidRelateWebViewController>("HlidRelateWebView");
+    engine.RegisterScene<ReadAccessCodeController>("ReadAccessCode");
 
     // Home
     engine.RegisterScene<TopController>("Top");

@@ -115,6 +115,11 @@ void UserBasic::SetIsSeOn(bool on) {
     Set(&State::isSeOn, on);
 }
 
+void UserBasic::ApplyVolumes() {
+    AudioController::Instance().SetBgmVolume(IsBgmOn() ? BgmVolume() : 0);
+    AudioController::Instance().SetSeVolume(IsSeOn() ? SeVolume() : 0);
+}
+
 QString UserBasic::CurrentBgmFileName() {
     const auto bgm = ChosenBgm();
     return bgm ? bgm->asssetBundleName : VelmorBgm::GetBgmFileName(BgmIndex());

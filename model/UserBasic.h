@@ -109,6 +109,8 @@ public:
     static void SetIsBgmOn(bool on);
     static bool IsSeOn() { return Instance().isSeOn; }
     static void SetIsSeOn(bool on);
+    /// Tells the audio controller all four.
+    static void ApplyVolumes();
 
     // Music: the `MBgm` row of `BgmId` when there is one, or else the built-in track of `BgmIndex`.
     static int BgmIndex() { return Instance().bgmIndex; }

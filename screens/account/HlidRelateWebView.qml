@@ -1,0 +1,4 @@
+import QtQuick
+import Velmor
+
+AccountWebPage {}

@@ -1,0 +1,6 @@
+import QtQuick
+import Velmor
+
+AccountWebPage {
+    titleKey: "start_restore"
+}

@@ -1,0 +1,134 @@
+import QtQuick
+import Velmor
+
+Rectangle {
+    id: screen
+
+    anchors.fill: parent
+    color: Theme.background
+
+    Item {
+        id: stage
+        width: parent.width
+        height: appStartPopup.y
+
+        Picture {
+            id: hero
+            y: Math.max(150, (stage.height - height + 200) / 2)
+            width: parent.width
+            height: Math.min(width * 0.8, stage.height - 150)
+            source: "Textures/Car/Hero"
+            fillMode: Picture.Crop
+
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: -1
+                gradient: Gradient {
+                    GradientStop {
+                        position: 0
+                        color: Theme.background
+                    }
+                    GradientStop {
+                        position: 0.3
+                        color: Qt.alpha(Theme.background, 0)
+                    }
+                    GradientStop {
+                        position: 0.86
+                        color: Qt.alpha(Theme.background, 0)
+                    }
+                    GradientStop {
+                        position: 1
+                        color: Theme.background
+                    }
+                }
+            }
+        }
+        Row {
+            id: logo
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: Math.max(48, hero.y - 160)
+            spacing: 20
+
+            Icon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "logo"
+                size: 92
+                color: Theme.primary
+            }
+            Heading {
+                key: "start_logo"
+                size: 2 * Theme.huge
+                font.letterSpacing: 4
+            }
+        }
+        Label {
+            anchors.top: logo.bottom
+            width: parent.width
+            key: "start_tagline"
+            color: Theme.muted
+            horizontalAlignment: Text.AlignHCenter
+        }
+    }
+
+    Rows {
+        id: appStartPopup
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: screen.height - height - 40
+        width: Math.min(parent.width - 2 * Theme.margin, 702)
+        visible: false
+
+        Button {
+            id: startButton
+            height: 104
+            key: "start_new_player"
+            primary: true
+            font.pixelSize: Theme.large
+        }
+        Rows {
+            columns: 2
+
+            Button {
+                id: restoreButton
+                key: "start_restore"
+                iconName: "refresh"
+            }
+            Button {
+                id: contactsButton
+                key: "start_contact"
+                iconName: "help"
+            }
+        }
+        Card {
+            id: debugPanel
+            visible: false
+            padding: 20
+
+            Caption {
+                key: "start_debug_title"
+                bold: true
+                color: Theme.info
+                horizontalAlignment: Text.AlignHCenter
+            }
+            Tabs {
+                id: debugAccounts
+                color: Theme.background
+                keys: ["start_debug_veteran", "start_debug_rookie", "start_debug_typed"]
+            }
+            TextField {
+                id: debugUniqueIdText
+                visible: false
+                key: "start_debug_unique_id"
+                font.pixelSize: Theme.body
+            }
+            Button {
+                id: debugButton
+                key: "start_debug"
+                iconName: "play"
+            }
+        }
+    }
+
+    TermsPopup {
+        id: termsPopup
+    }
+}

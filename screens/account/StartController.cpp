@@ -1,0 +1,60 @@
+#include "screens/account/StartController.h"
+
+#include "framework/config/VelmorUrl.h"
+#include "model/UserBasic.h"
+#include "model/master/LocalDatabase.h"
+#include "model/store/DatabaseModel.h"
+#include "platform/device/Permissions.h"
+#include "platform/device/UniKeyModule.h"
+#include "screens/shell/StandardDialogs.h"
+
+namespace velmor {
+namespace {
+
+/// The entry of the debug start that follows the two preset accounts.
+constexpr int TypedIdEntry = 2;
+
+}  // namespace
+
+void StartController::Start() {
+    VelmorSceneControllerBase::Start();
+    if (!Permissions::Instance().Has(Permission::FineLocation))
+        Permissions::Instance().Request(Permission::FineLocation);
+    UniKeyModule::ResetGoogleMapData();
+    VelmorK7THandoverProcessing();
+    SetData("start_up", true);
+
+    AppStartPopup.SetActive(!UserBasic::Exists());
+    debugPanel.SetActive(!BaseConfig::IsProduction());
+    if (UserBasic::Exists()) VelmorSceneLoader::LoadLoginScene();
+}
+
+/// Removes what the previous edition of the app, or the previous account, has left on the phone.
+void StartController::VelmorK7THandoverProcessing() {
+    if (!UserBasic::VelmorK7THandover()) {
+        DatabaseModel<>::DeleteAll();
+        UserBasic::SetVelmorK7THandover(true);
+    }
+    if (UserBasic::VelmorK7TLicenseExits()) UserBasic::DeleteLicense();
+}
+
+void StartController::ContactsButtonHandler() {
+    StandardDialogs::ExternalBrowser(VelmorUrl::Contant());
+}
+
+void StartController::ToggleOnValueChanged(int index) {
+    debugUniqueIdText.SetActive(index == TypedIdEntry);
+}
+
+void StartController::DebugUserStart() {
+    const int entry = debugAccounts.Index();
+    const QString id =
+        entry == TypedIdEntry ? debugUniqueIdText.GetText().trimmed() : VelmorConfig::DebugAccount(entry);
+    if (id.isEmpty() || IsTransitionProcessing()) return;
+
+    UserBasic::SetUniqueId(id);
+    LocalDatabase::CreateAllLocalDatabase();
+    VelmorSceneLoader::LoadLoginScene();
+}
+
+}  // namespace velmor

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/engine/Child.h"
+#include "platform/engine/widgets/InputField.h"
+#include "platform/engine/widgets/ToggleGroup.h"
+#include "screens/account/TermsPopup.h"
+#include "screens/shell/VelmorSceneController.h"
+
+namespace velmor {
+
+/// The first scene of every run. It sends a returning player on to the login, and offers a new one the ways in.
+class StartController : public VelmorSceneController<StartController> {
+    void Start() override;
+
+    static void VelmorK7THandoverProcessing();
+    static void ContactsButtonHandler();
+    static void RestoreButtonHandler() { VelmorSceneLoader::LoadRestoreWebScene(); }
+    void ToggleOnValueChanged(int index);
+    void DebugUserStart();
+
+    Widget AppStartPopup{this, "appStartPopup"};
+    Button startButton{this, "startButton", [this] { termsPopup->Show(); }};
+    Button restoreButton{this, "restoreButton", &StartController::RestoreButtonHandler};
+    Button contactsButton{this, "contactsButton", &StartController::ContactsButtonHandler};
+    Child<TermsPopup> termsPopup{this, "termsPopup"};
+
+    Widget debugPanel{this, "debugPanel"};
+    ToggleGroup debugAccounts{this, "debugAccounts", &StartController::ToggleOnValueChanged};
+    InputField debugUniqueIdText{this, "debugUniqueIdText"};
+    Button debugButton{this, "debugButton", &StartController::DebugUserStart};
+};
+
+}  // namespace velmor
