@@ -14,6 +14,20 @@
 #include "screens/home/TopicsController.h"
 #include "screens/home/TopicsWebController.h"
 #include "screens/licence/MyPageController.h"
+#include "screens/ranking/RankingCompetitionController.h"
+#include "screens/ranking/RankingMonthlyTAController.h"
+#include "screens/ranking/RankingSelectController.h"
+#include "screens/ranking/RankingTAController.h"
+#include "screens/ranking/RankingTamvaleController.h"
+#include "screens/ranking/RankingTamvaleStoreController.h"
+#include "screens/ranking/RankingTop20InTheStoreController.h"
+#include "screens/ranking/RankingVsOverseaAvatarController.h"
+#include "screens/ranking/filters/RankingFilterCourseController.h"
+#include "screens/ranking/filters/RankingFilterEventController.h"
+#include "screens/ranking/filters/RankingFilterMakerAndModelController.h"
+#include "screens/ranking/filters/RankingFilterPrefectureController.h"
+#include "screens/ranking/filters/RankingFilterRankZoneController.h"
+#include "screens/ranking/filters/RankingFilterTamvaleController.h"
 #include "screens/scratch/ScratchController.h"
 
 namespace velmor {
@@ -42,6 +56,20 @@ void RegisterScenes(Engine& engine) {
     engine.RegisterScene<MyPageController>("MyPage");
 
     // Rankings
+    engine.RegisterScene<RankingSelectController>("RankingSelect");
+    engine.RegisterScene<RankingTAController>("RankingTA");
+    engine.RegisterScene<RankingMonthlyTAController>("RankingMonthlyTA");
+    engine.RegisterScene<RankingCompetitionController>("RankingCompetition");
+    engine.RegisterScene<RankingVsOverseaAvatarController>("RankingvsOverseaAvatar");
+    engine.RegisterScene<RankingTop20InTheStoreController>("RankingTop20InTheStore");
+    engine.RegisterScene<RankingTamvaleController>("RankingTamvale");
+    engine.RegisterScene<RankingTamvaleStoreController>("RankingTamvaleStore");
+    engine.RegisterScene<RankingFilterCourseController>("RankingFilterCourse");
+    engine.RegisterScene<RankingFilterEventController>("RankingFilterEvent");
+    engine.RegisterScene<RankingFilterRankZoneController>("RankingFilterRankZone");
+    engine.RegisterScene<RankingFilterPrefectureController>("RankingFilterPrefecture");
+    engine.RegisterScene<RankingFilterMakerAndModelController>("RankingFilterMakerAndModel");
+    engine.RegisterScene<RankingFilterTamvaleController>("RankingFilterTamvale");
 
     // Votes
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/RecordFormat.h"
+#include "platform/core/Format.h"
 
 namespace velmor {
 
@@ -22,6 +23,8 @@ struct RankEntry {
     QString store_id;
 
     QString GetImageUrl(int width) const { return RecordFormat::ImageUrl(img_url, width); }
+    /// `result`, which counts millimetres, in metres.
+    QString DistanceText() const { return Format("{0:F2}m", result / 1000.0); }
     QDateTime LocalDateTime() const { return RecordFormat::LocalTime(date); }
 };
 

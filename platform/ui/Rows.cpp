@@ -6,6 +6,15 @@ namespace velmor {
 
 Rows::Rows(QQuickItem* parent) : QQuickItem(parent) {
     connect(this, &Rows::metricsChanged, this, &Rows::Invalidate);
+    connect(this, &Rows::viewChanged, this, &Rows::TellWhatIsInView);
+}
+
+void Rows::TellWhatIsInView() {
+    if (view.isNull()) return;
+    for (QQuickItem* child : childItems()) {
+        if (auto* attached = static_cast<RowsAttached*>(qmlAttachedPropertiesObject<Rows>(child, false)))
+            attached->SetInView(child->y() < view.bottom() && child->y() + child->height() > view.top());
+    }
 }
 
 Rows::~Rows() {
@@ -57,6 +66,7 @@ void Rows::updatePolish() {
         bottom = std::max(bottom, top + child->height());
     }
     setImplicitHeight(bottom + padding);
+    TellWhatIsInView();
 }
 
 }  // namespace velmor

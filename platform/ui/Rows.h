@@ -4,23 +4,50 @@
 
 namespace velmor {
 
+/// What a child of `Rows` may ask of it. A row of a long list hides its content while `Rows.inView` is false, because
+/// the renderer spends time on every visible item, however far it is scrolled out of sight.
+class RowsAttached : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(bool inView MEMBER inView NOTIFY inViewChanged)
+
+public:
+    using QObject::QObject;
+
+    void SetInView(bool value) {
+        if (std::exchange(inView, value) != value) Q_EMIT inViewChanged();
+    }
+
+Q_SIGNALS:
+    void inViewChanged();
+
+private:
+    bool inView = true;
+};
+
 /// Stacks its visible children from the top and gives each the full width, or an equal share of it when there are
 /// several columns. The children keep their own heights, and its height follows from them.
 class Rows : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
+    QML_ATTACHED(RowsAttached)
     Q_PROPERTY(int columns MEMBER columns NOTIFY metricsChanged)
     Q_PROPERTY(qreal spacing MEMBER spacing NOTIFY metricsChanged)
     Q_PROPERTY(qreal padding MEMBER padding NOTIFY metricsChanged)
     /// Takes the place of `padding` above the first row, unless it is negative.
     Q_PROPERTY(qreal topPadding MEMBER topPadding NOTIFY metricsChanged)
+    /// The part that is scrolled into view; all of it while this is not set.
+    Q_PROPERTY(QRectF view MEMBER view NOTIFY viewChanged)
 
 public:
     explicit Rows(QQuickItem* parent = nullptr);
     ~Rows() override;
 
+    static RowsAttached* qmlAttachedProperties(QObject* child) { return new RowsAttached(child); }
+
 Q_SIGNALS:
     void metricsChanged();
+    void viewChanged();
 
 protected:
     void componentComplete() override;
@@ -30,11 +57,13 @@ protected:
 
 private:
     void Invalidate();
+    void TellWhatIsInView();
 
     int columns = 1;
     qreal spacing = 16;
     qreal padding = 0;
     qreal topPadding = -1;
+    QRectF view;
     bool isPlacing = false;
 };
 

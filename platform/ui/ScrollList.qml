@@ -24,6 +24,7 @@ Flickable {
         id: rows
         width: list.width
         padding: Theme.margin
+        view: Qt.rect(0, list.contentY, list.width, list.height)
     }
 
     Rectangle {

@@ -57,8 +57,8 @@ void AlbumDetailPopup::Initialize(const TRank& rank, Callback<> onFullScreen) {
 void AlbumDetailPopup::Initialize(const TTamvaleStoreRank& rank, int numberOfPeople, Callback<> onFullScreen) {
     DrawRankEntry(rank, std::move(onFullScreen));
     tournament.SetActive(true);
-    ShowResult(distance, Format("{0:F2}m", rank.result / 1000.0), rank.rank > 0 ? QString::number(rank.rank) : "-",
-               numberOfPeople, rank.rank == 1);
+    ShowResult(distance, rank.DistanceText(), rank.rank > 0 ? QString::number(rank.rank) : "-", numberOfPeople,
+               rank.rank == 1);
     ShowResult(challenge, Times(rank.challengeCount), QString::number(rank.challengeRank), numberOfPeople,
                rank.IsChallengeMvp());
     ShowResult(update, Times(rank.updateCount), QString::number(rank.updateRank), numberOfPeople, rank.IsUpdateMvp());

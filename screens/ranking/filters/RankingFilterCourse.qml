@@ -1,0 +1,5 @@
+import Velmor
+
+RankingFilterPage {
+    titleKey: "ranking_filter_course"
+}

@@ -1,0 +1,45 @@
+#include "screens/ranking/filters/RankingFilterMakerAndModelController.h"
+
+#include "screens/ranking/RankingKeys.h"
+
+namespace velmor {
+
+namespace {
+
+constexpr double secondsBeforeLeaving = 0.3;
+
+}
+
+void RankingFilterMakerAndModelController::Start() {
+    VelmorSceneControllerBase::Start();
+    const auto current = RankingKeys::model.Get();
+    targetNoneToggle.SetIsOn(!current);
+    for (const MakerFilter& maker : MCarModel::MakerFilterCarModels(RankingType::Timeattack))
+        acoordionViews.Add().Initialize(maker, current, {this, &RankingFilterMakerAndModelController::OnToggleOn});
+}
+
+void RankingFilterMakerAndModelController::OnNoneToggleOn(bool isOn) {
+    if (isOn) Choose(std::nullopt);
+}
+
+void RankingFilterMakerAndModelController::Choose(const std::optional<MCarModel>& model) {
+    RankingKeys::makerId.Set(model ? MCarModel::FindMakerIdForTimeAttackFilter(model->visual_model_id)
+                                   : RankingKeys::none);
+    RankingKeys::model.Set(model);
+
+    targetNoneToggle.SetIsOn(!model);
+    for (auto* group : acoordionViews.All()) group->MarkChild(FieldOr(model, &MCarModel::model_id, RankingKeys::none));
+    FooterBackButtonHandler();
+}
+
+void RankingFilterMakerAndModelController::FooterBackButtonHandler() {
+    if (!leaving.IsRunning()) leaving = Run(LeaveShortly());
+}
+
+Routine RankingFilterMakerAndModelController::LeaveShortly() {
+    co_await Seconds(secondsBeforeLeaving);
+    // The back key may have been pressed in this very frame.
+    if (!IsTransitionProcessing()) BackButtonHandler();
+}
+
+}  // namespace velmor

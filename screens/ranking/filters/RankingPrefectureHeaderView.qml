@@ -1,0 +1,5 @@
+import Velmor
+
+SectionTitle {
+    topPadding: 16
+}
