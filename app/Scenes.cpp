@@ -8,7 +8,13 @@
 #include "screens/account/RestoreWebController.h"
 #include "screens/account/StartController.h"
 #include "screens/garage/AlbumController.h"
+#include "screens/garage/BattleRecordController.h"
+#include "screens/garage/CarDetailController.h"
+#include "screens/garage/DeleteCarsController.h"
 #include "screens/garage/GarageController.h"
+#include "screens/garage/ReturnController.h"
+#include "screens/garage/SelectGarageImageController.h"
+#include "screens/garage/TitleEditController.h"
 #include "screens/home/TimelineController.h"
 #include "screens/home/TopController.h"
 #include "screens/home/TopicsController.h"
@@ -51,6 +57,12 @@ void RegisterScenes(Engine& engine) {
     // Garage
     engine.RegisterScene<GarageController>("Garage");
     engine.RegisterScene<AlbumController>("Album");
+    engine.RegisterScene<BattleRecordController>("BattleRecord");
+    engine.RegisterScene<CarDetailController>("CarDetail");
+    engine.RegisterScene<DeleteCarsController>("DeleteCars");
+    engine.RegisterScene<ReturnController>("Return");
+    engine.RegisterScene<SelectGarageImageController>("SelectGarageImage");
+    engine.RegisterScene<TitleEditController>("TitleEdit");
 
     // Licence
     engine.RegisterScene<MyPageController>("MyPage");

@@ -16,6 +16,7 @@ Picture {
         visible: photo.empty
         radius: photo.radius
         color: Theme.raised
+        border.color: Theme.line
 
         Icon {
             anchors.centerIn: parent

@@ -2,7 +2,7 @@
 
 #include "framework/text/Localize.h"
 #include "model/master/MCarModel.h"
-#include "screens/garage/DetailTime.h"
+#include "screens/garage/DetailFormat.h"
 
 namespace velmor {
 namespace {

@@ -10,7 +10,7 @@ namespace velmor {
 /// A cell of the album: a picture, its date and how long the server keeps it. Each cell is initialised once.
 class AlbumItemView : public Component {
 public:
-    void Initialize(const TAlbum& album);
+    virtual void Initialize(const TAlbum& album);
 
     Callback<> OnSelect;
 

@@ -1,0 +1,26 @@
+#include "screens/garage/CarDetailAvatarView.h"
+
+#include "framework/text/Localize.h"
+#include "model/master/MCarModel.h"
+#include "screens/garage/DetailFormat.h"
+
+namespace velmor {
+
+void CarDetailAvatarView::Initialize(const TCarDetail& car) {
+    avatarCount.SetText(QString::number(car.AvatarCount()));
+    totalWin.SetText(LocalizeFormat("car_detail_total_win", car.AvatarTotalWinCount()));
+    dressUpLevel.SetText(MCarModel::GetDressUpLevelPublishFlag(car.basic_visual_model_id, car.basic_default_color)
+                             ? LocalizeFormat("car_detail_dress_up_level", car.AvatarDressUpLevel())
+                             : Localize("car_detail_no_data"));
+    stampImage.Load(ResourceManager::LoadGarageStamp(StampName(car.avatar_stamp_id)));
+
+    // The figure is the score, while its emblem and its pop-up go by the trophies.
+    showTrophyButton.Set("value", QString::number(car.AvatarScore()));
+    showTrophyButton.Set("source", TierImagePath("Trophy", car.AvatarTrophy()));
+    showTrophyButton.SetInteractable(car.AvatarTrophy() > 0);
+
+    recentButton.SetInteractable(!car.avatar_most_recent.empty());
+    returnButton.SetInteractable(!car.avatar_returns_possible.empty() || !car.avatar_returns_desc.empty());
+}
+
+}  // namespace velmor

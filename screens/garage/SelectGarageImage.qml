@@ -1,0 +1,6 @@
+import QtQuick
+import Velmor
+
+AlbumPage {
+    titleKey: "garage_image"
+}

@@ -1,0 +1,102 @@
+#include "screens/garage/TitleEditController.h"
+
+#include "framework/popup/TextPopup.h"
+#include "framework/text/Localize.h"
+#include "model/records/TCarDetail.h"
+#include "server/Api.h"
+#include "server/commands/AddFavoriteTitleApi.h"
+#include "server/commands/DeleteFavoriteTitleApi.h"
+#include "server/commands/GetTitleListApi.h"
+#include "server/commands/ModifyTitleApi.h"
+
+namespace velmor {
+
+namespace {
+
+constexpr int favoriteTitleMax = 10;
+constexpr int stockTitleMax = 10;
+
+}  // namespace
+
+void TitleEditController::Start() {
+    VelmorSceneControllerBase::Start();
+    carId = GetData("car_id", -1);
+    currentTitle = FieldOr(TCarDetail::FindById(carId), &TCarDetail::basic_title);
+    titleList = TTitleList::FindById(carId).value_or(TTitleList{});
+    UpdateView();
+    if (carId == -1)
+        TextPopup::Alert(Localize("car_is_not_selected"));
+    else
+        Run(UpdateTitleList());
+}
+
+Routine TitleEditController::UpdateTitleList() {
+    Select(nullptr);
+    const auto response = co_await Api::CallWithLoading(GetTitleListApi{carId});
+    if (!ValidateApiResponse(response) || !response.HasData()) co_return;
+
+    titleList = response.data;
+    currentTitle = titleList.current_title;
+    UpdateView();
+}
+
+void TitleEditController::UpdateView() {
+    nowTitle.SetText(currentTitle);
+    numberOfFavoriteTitle.SetText(Format("{0}/{1}", titleList.favorite_titles.Count(), favoriteTitleMax));
+    numberOfStockTitle.SetText(Format("{0}/{1}", titleList.stock_titles.Count(), stockTitleMax));
+    ShowTitles(favoriteTitleViews, titleList.favorite_titles);
+    ShowTitles(stockTitleViews, titleList.stock_titles);
+    noFavoriteText.SetActive(favoriteTitleViews.Empty());
+    noStockText.SetActive(stockTitleViews.Empty());
+}
+
+void TitleEditController::ShowTitles(List<TitleEditListView>& list, const std::vector<QString>& titles) {
+    list.Clear();
+    for (const QString& title : titles) {
+        auto& row = list.Add();
+        row.OnSelect = {this, [this, &row, title] { Select(&row, title); }};
+        row.Initialize(title);
+    }
+}
+
+void TitleEditController::Select(const TitleEditListView* row, const QString& title) {
+    for (const auto* list : {&favoriteTitleViews, &stockTitleViews}) {
+        for (TitleEditListView* other : list->All())
+            if (other != row) other->Deselect();
+    }
+    selectedTitle = title;
+
+    const bool isFavorite = std::ranges::count(titleList.favorite_titles, title) > 0;
+    initialText.SetActive(!row);
+    registerButton.SetActive(row && !isFavorite);
+    releaseButton.SetActive(row && isFavorite);
+    changeButton.SetActive(row != nullptr);
+    changeButton.SetInteractable(title != currentTitle);
+}
+
+template <class Command>
+Routine TitleEditController::Send(TitleEditPopup& popup, const char* messageKey, const char* titleKey) {
+    if (!ValidateApiResponse(co_await Api::CallWithLoading(Command{carId, selectedTitle}))) co_return;
+
+    popup.Close();
+    // The reload comes first: only a message shown after its overlay can be answered while that is up.
+    Run(UpdateTitleList());
+    TextPopup::Alert(Localize(messageKey), Localize(titleKey));
+}
+
+Routine TitleEditController::ConfirmAdd() {
+    if (titleList.favorite_titles.Count() >= favoriteTitleMax)
+        TextPopup::Alert(Localize("favorite_frame_full"), Localize("favorite_registration_error"));
+    else
+        co_await Send<AddFavoriteTitleApi>(*registerPopup, "favorite_registered", "favorite_registration_completed");
+}
+
+Routine TitleEditController::ConfirmDelete() {
+    return Send<DeleteFavoriteTitleApi>(*releasePopup, "favorite_release", "favorite_release_completed");
+}
+
+Routine TitleEditController::ConfirmChange() {
+    return Send<ModifyTitleApi>(*changePopup, "changed_title", "mounting_complete");
+}
+
+}  // namespace velmor

@@ -1,0 +1,6 @@
+import QtQuick
+import Velmor
+
+ChoiceRow {
+    id: toggle
+}
