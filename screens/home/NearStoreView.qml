@@ -66,44 +66,42 @@ Rectangle {
         Button {
             id: checkInButton
             key: "check_in"
+            iconName: "pin"
             primary: true
-
-            contentItem: Column {
-                Label {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    key: "check_in"
-                    bold: true
-                    color: checkInButton.ink
-                }
-                Row {
-                    anchors.horizontalCenter: parent.horizontalCenter
-
-                    Label {
-                        text: "+"
-                        size: Theme.tiny
-                        color: checkInButton.ink
-                    }
-                    Label {
-                        id: mileNumberToday
-                        size: Theme.tiny
-                        bold: true
-                        color: checkInButton.ink
-                    }
-                    Label {
-                        leftPadding: 6
-                        key: "top_mile_unit"
-                        size: Theme.tiny
-                        color: checkInButton.ink
-                    }
-                }
-            }
-            verticalPadding: 8
         }
         Button {
             id: checkInButtonAlready
             key: "top_checked_in"
-            iconName: "check"
-            compact: true
+            verticalPadding: 8
+
+            contentItem: Column {
+                Label {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    key: "top_checked_in"
+                    size: Theme.small
+                    bold: true
+                }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+
+                    Earned {
+                        text: "+"
+                    }
+                    Earned {
+                        id: mileNumberToday
+                    }
+                    Earned {
+                        leftPadding: 6
+                        key: "top_mile_unit"
+                    }
+                }
+            }
         }
+    }
+
+    component Earned: Label {
+        size: Theme.tiny
+        bold: true
+        color: Theme.primary
     }
 }

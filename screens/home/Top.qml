@@ -60,6 +60,12 @@ Page {
                 font.letterSpacing: 1
             }
         },
+        ScratchTutorialView {
+            id: scratchTutorial
+        },
+        ScratchItemPopup {
+            id: scratchItemPopup
+        },
         PresentItemPopup {
             id: presentPopup
         }

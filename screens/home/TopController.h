@@ -4,7 +4,9 @@
 #include "screens/home/PresentItemPopup.h"
 #include "screens/home/TimelineItemView.h"
 #include "screens/home/TopMypageView.h"
+#include "screens/home/TopScratchTutorialView.h"
 #include "screens/home/TopScratchView.h"
+#include "screens/scratch/ScratchItemPopup.h"
 #include "screens/shell/VelmorSceneController.h"
 #include "server/ApiResponse.h"
 
@@ -17,6 +19,7 @@ public:
     void MyPageButtonHandler() { VelmorSceneLoader::LoadMyPageScene(); }
 
 private:
+    void Awake() override { scratchTutorial->mapView = &*nearStoreView->mapView; }
     void OnEnable() override;
     void Start() override;
 
@@ -40,6 +43,7 @@ private:
     Button newsButton{this, "newsButton", &VelmorSceneLoader::LoadTopicsScene};
     Button mileButton{this, "mileButton", [] { VelmorSceneLoader::LoadMileScene(); }};
     Button scratchButton{this, "scratchButton", &VelmorSceneLoader::LoadScratchScene};
+    Button scratchHelpButton{this, "scratchHelpButton", [this] { scratchTutorial->Show(); }};
     Button timelineButton{this, "timelineButton", &VelmorSceneLoader::LoadTimelineScene};
     Button garageButton{this, "garageButton", &TopController::GarageButtonHandler};
     Button rankButton{this, "rankButton", &VelmorSceneLoader::LoadRankingSelectScene};
@@ -52,6 +56,8 @@ private:
     Child<NearStoreView> nearStoreView{this, "nearStoreView"};
     Child<TopScratchView> topScratchView{this, "topScratchView"};
     Child<TimelineItemView> timelineView[2]{{this, "firstEntry"}, {this, "secondEntry"}};
+    Child<TopScratchTutorialView> scratchTutorial{this, "scratchTutorial"};
+    Child<ScratchItemPopup> scratchItemPopup{this, "scratchItemPopup"};
     Child<PresentItemPopup> presentPopup{this, "presentPopup"};
 };
 

@@ -8,6 +8,8 @@
 #include "model/records/TScratchStatus.h"
 #include "model/records/TUserStatus.h"
 #include "platform/device/Opener.h"
+#include "screens/scratch/ScratchItemPopup.h"
+#include "screens/scratch/ScratchTutorialView.h"
 #include "screens/shell/ResponseChecks.h"
 #include "screens/shell/VelmorSceneLoader.h"
 #include "server/Api.h"
@@ -18,6 +20,7 @@ namespace velmor::TopNotices {
 namespace {
 
 constexpr int QuestionnaireButtonFontSize = 28;
+constexpr double TutorialCheckSeconds = 0.5;
 
 /// Pop-ups outlive the scene. When the page is being left this wait never ends, as the routine goes with the page.
 Wait UntilUndisturbed() {
@@ -59,11 +62,26 @@ Routine ShowTamvalePopup(TTamvaleSchedule schedule) {
     if (answer.IsYes()) VelmorSceneLoader::LoadRankingTamvaleScene();
 }
 
+bool IsScratchTutorialOpen() {
+    const ScratchTutorialView* tutorial = ScratchTutorialView::FindInstance();
+    return tutorial && tutorial->IsActive();
+}
+
+Routine ShowGetScrathCardPopup(int newScratchCount) {
+    if (newScratchCount <= 0) co_return;
+
+    while (IsScratchTutorialOpen()) co_await Seconds(TutorialCheckSeconds);
+    co_await UntilUndisturbed();
+    ScratchItemPopup::Instance().Show();
+    ScratchItemPopup::Instance().Initialize(newScratchCount);
+}
+
 }  // namespace
 
 Routine ShowAll() {
     if (IsShowQuestionnairePopup()) co_await ShowQuestionnairePopup(*TQuestionnaire::Instance());
     if (const auto schedule = TTamvaleSchedule::GetNewestValidShedule()) co_await ShowTamvalePopup(*schedule);
+    if (const auto status = TScratchStatus::GetFirst()) co_await ShowGetScrathCardPopup(status->new_scratch_count);
 }
 
 }  // namespace velmor::TopNotices

@@ -205,6 +205,18 @@ TOUR(Top) {
     app.Decline();
     AwaitNearStore(app);
     app.Snapshot();
+    app.Tap("scratchHelpButton");
+    app.Snapshot("scratch-tutorial");
+}
+
+TOUR(TopAfterACheckIn) {
+    app.server.On("GetNearStoreList").Edit([](Json& data) {
+        data.update({{"is_today_checkedin", true}, {"mile_number_today", 30}});
+        data["stores"][0].update({{"is_eventing", true}, {"is_welcoming_invitation", true}});
+    });
+    app.Open("Top");
+    AwaitNearStore(app);
+    app.Snapshot("checked-in");
 }
 
 TOUR(TopOfANewPlayer) {
