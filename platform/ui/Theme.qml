@@ -22,6 +22,7 @@ QtObject {
     readonly property color white: "#FFFFFF"
     readonly property color clear: "#00000000"
 
+    // It lacks the full-width Latin letters that names are typed in; those come from VL Gothic as the fallback.
     readonly property string fontFamily: "M PLUS 1"
     readonly property int tiny: 22
     readonly property int small: 24

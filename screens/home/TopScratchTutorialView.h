@@ -20,6 +20,12 @@ private:
         ScratchTutorialView::OnDisable();
         if (mapView) mapView->HiddenOverlay();
     }
+
+    /// Left to the page, the key would quit the app.
+    bool OnBackKey() override {
+        SetActive(false);
+        return true;
+    }
 };
 
 }  // namespace velmor

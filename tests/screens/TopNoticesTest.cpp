@@ -108,8 +108,7 @@ TEST(TopNotices, NewCardsWaitForTheTutorialWhichHidesTheMap) {
     EXPECT_FALSE(app.IsVisible("scratchItemPopup"));
     EXPECT_FALSE(app.IsVisible("tileMap"));
 
-    for (int page = 1; page < 4; ++page) app.Tap("scratchTutorial/nextButton");
-    app.Tap("scratchTutorial/startButton");
+    app.Back();
     app.Wait(1);
     EXPECT_TRUE(app.IsVisible("scratchItemPopup"));
     app.Decline();
