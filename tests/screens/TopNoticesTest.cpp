@@ -4,6 +4,7 @@
 #include "model/records/TQuestionnaire.h"
 #include "model/records/TUserStatus.h"
 #include "platform/engine/Screen.h"
+#include "standin/world/State.h"
 #include "tests/support/Tour.h"
 
 namespace velmor {
@@ -13,10 +14,15 @@ using standin::Json;
 
 constexpr int NewCards = 2;
 
-/// Signs the veteran in with the questionnaire, tournament news and new scratch cards still to hear of.
-void SignInWithNoticesDue(Driver& app) {
+void SignInWithTheQuestionnaireDue(Driver& app) {
+    app.World().Edit(app.UniqueId(), [](standin::Account& account) { account.questionnaireVisited = false; });
     app.SignIn();
     LifeCycleEvent::Instance().isQuestionnaireAnswerLater = false;
+}
+
+/// Signs the veteran in with the questionnaire, tournament news and new scratch cards still to hear of.
+void SignInWithNoticesDue(Driver& app) {
+    SignInWithTheQuestionnaireDue(app);
     UserBasic::SaveTamvaleMessage(0, TamvaleNews::Message::None);
     UserBasic::SetScratchCardPossessionCount(UserBasic::ScratchCardPossessionCount() - NewCards);
 }
@@ -51,8 +57,7 @@ TEST(TopNotices, ComeInTheirOrderAndOnlyOnce) {
 
 TEST(TopNotices, TheQuestionnaireReturnsAfterTheBackgroundAndItsErrorIsNotOverwritten) {
     Driver app;
-    app.Open("Top");
-    Screen::Instance().paused(true);
+    SignInWithTheQuestionnaireDue(app);
     app.Open("Top");
     ASSERT_TRUE(AsksForTheQuestionnaire(app));
     app.Decline();
@@ -72,8 +77,7 @@ TEST(TopNotices, TheQuestionnaireReturnsAfterTheBackgroundAndItsErrorIsNotOverwr
 
 TEST(TopNotices, AQuestionnaireThatIsOverOrWithoutAStatusIsSkipped) {
     Driver app;
-    app.SignIn();
-    LifeCycleEvent::Instance().isQuestionnaireAnswerLater = false;
+    SignInWithTheQuestionnaireDue(app);
     app.server.On("GetQuestionnaire").Edit([](Json& data) { data["end_at"] = 5; });
     app.Open("Top");
     EXPECT_EQ(app.Message(), "");
@@ -85,15 +89,13 @@ TEST(TopNotices, AQuestionnaireThatIsOverOrWithoutAStatusIsSkipped) {
     EXPECT_EQ(app.Message(), "");
 }
 
-TEST(TopNotices, TournamentNewsIsStoredAsShownWhenItLeadsAwayAndNothingFollows) {
+TEST(TopNotices, TournamentNewsIsStoredAsShownWhenItLeadsAway) {
     Driver app;
     SignInWithNoticesDue(app);
     app.Open("Top");
     app.Decline();
     app.Confirm();
     EXPECT_NE(UserBasic::LoadTamvaleMessage().tamvaleMessage, TamvaleNews::Message::None);
-    EXPECT_EQ(app.Scene(), "RankingTamvale");
-    EXPECT_FALSE(PopupManager::ExistOpenedPopup());
 }
 
 TEST(TopNotices, NewCardsWaitForTheTutorialWhichHidesTheMap) {

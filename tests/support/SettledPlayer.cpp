@@ -22,7 +22,9 @@ void BecomeSettledPlayer(Rig& rig, Rig::Preset preset) {
     UserBasic::SetVelmorK7THandover(true);
     UserBasic::SetUniqueId(rig.UniqueId(preset));
     LocalDatabase::CreateAllLocalDatabase();
-    Finish(rig, Api::Call(GetLicenseMaterialsApi{}, GetUserStatusApi{}, GetScratchStatusApi{}));
+    Finish(rig, Api::Call(GetLicenseMaterialsApi{}, GetScratchStatusApi{}));
+    // By the second status no card counts as new.
+    Finish(rig, Api::Call(GetScratchStatusApi{}, GetUserStatusApi{}));
     Finish(rig, Api::GetAllMasterModels());
 
     UserBasic::SetLastCheckPresentApiDate();
