@@ -1,12 +1,9 @@
 #include "standin/Home.h"
 
-#include <QImage>
-#include <QPainter>
 #include <QRandomGenerator>
 
 #include "platform/device/Files.h"
-#include "standin/art/Drawings.h"
-#include "standin/services/TextDetection.h"
+#include "standin/art/SpareCard.h"
 
 namespace standin {
 namespace {
@@ -40,31 +37,6 @@ QByteArray FreshSeed() {
     return QByteArray(reinterpret_cast<const char*>(words.data()), sizeof words).toHex();
 }
 
-/// The back of the spare card, with its code across the middle.
-QByteArray DrawCard() {
-    QImage image(580, 366, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
-    painter.drawRoundedRect(image.rect(), 26, 26);
-    painter.fillRect(0, 32, image.width(), 72, QColor(0xFFB511));
-
-    const auto print = [&](const QString& text, int middle, int size) {
-        QFont font("M PLUS 1", -1, QFont::Bold);
-        font.setPixelSize(size);
-        painter.setFont(font);
-        painter.setPen(QColor(0x0B0E17));
-        painter.drawText(QRect(0, middle - size, image.width(), 2 * size), Qt::AlignCenter, text);
-    };
-    print("ZELVATAG", 68, 36);
-    print("ACCESS CODE", 140, 18);
-    print(TextDetection::PrintedAccessCode(), 183, 36);
-    print("HARROWLINDE", 320, 18);
-    return art::EncodePng(image);
-}
-
 }  // namespace
 
 Home::Home(const QString& path) : folder(QDir(path).absolutePath()), lock(folder.filePath("lock")) {
@@ -94,7 +66,7 @@ ServerOptions Home::Options() const {
 
 void Home::Publish(const Server& server, const QString& profile) const {
     SaveIdentity(server.Port());
-    if (Files::IsMissing(folder.filePath(CardFile))) Write(folder.filePath(CardFile), DrawCard());
+    if (Files::IsMissing(folder.filePath(CardFile))) Write(folder.filePath(CardFile), art::DrawSpareCard());
 
     Json settings = server.AppSettings();
     settings["dataFolder"] = QDir(profile).absoluteFilePath("data");

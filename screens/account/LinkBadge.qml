@@ -22,8 +22,8 @@ Rectangle {
         color: badge.linked ? Theme.primary : Theme.muted
     }
     Rectangle {
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        x: badge.width * 0.85 - width / 2
+        y: x
         width: 40
         height: 40
         radius: 20

@@ -26,6 +26,7 @@ Page {
         anchors.top: parent.top
         anchors.bottom: overlayMiddle.top
         width: parent.width
+        visible: overlayMiddle.visible
         color: Theme.scrim
 
         Paragraph {
@@ -56,6 +57,7 @@ Page {
         anchors.top: overlayMiddle.bottom
         anchors.bottom: parent.bottom
         width: parent.width
+        visible: overlayMiddle.visible
         color: Theme.scrim
 
         Paragraph {

@@ -11,12 +11,13 @@ Rectangle {
         id: stage
         width: parent.width
         height: appStartPopup.y
+        visible: appStartPopup.visible
 
         Picture {
             id: hero
-            y: Math.max(150, (stage.height - height + 200) / 2)
+            y: (stage.height - height + 210) / 2
             width: parent.width
-            height: Math.min(width * 0.8, stage.height - 150)
+            height: Math.min(width * 0.8, stage.height - 210)
             source: "Textures/Car/Hero"
             fillMode: Picture.Crop
 
@@ -33,11 +34,11 @@ Rectangle {
                         color: Qt.alpha(Theme.background, 0)
                     }
                     GradientStop {
-                        position: 0.86
+                        position: 0.84
                         color: Qt.alpha(Theme.background, 0)
                     }
                     GradientStop {
-                        position: 1
+                        position: 0.97
                         color: Theme.background
                     }
                 }
@@ -46,7 +47,7 @@ Rectangle {
         Row {
             id: logo
             anchors.horizontalCenter: parent.horizontalCenter
-            y: Math.max(48, hero.y - 160)
+            y: Math.max(48, hero.y - 170)
             spacing: 20
 
             Icon {
