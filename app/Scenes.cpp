@@ -19,6 +19,12 @@
 #include "screens/home/TopController.h"
 #include "screens/home/TopicsController.h"
 #include "screens/home/TopicsWebController.h"
+#include "screens/home/menu/AboutAppController.h"
+#include "screens/home/menu/BgmDetailController.h"
+#include "screens/home/menu/MenuController.h"
+#include "screens/home/menu/MenuWebViewController.h"
+#include "screens/home/menu/SelectBgmCategoryController.h"
+#include "screens/home/menu/SettingController.h"
 #include "screens/licence/MyPageController.h"
 #include "screens/ranking/RankingCompetitionController.h"
 #include "screens/ranking/RankingMonthlyTAController.h"
@@ -53,6 +59,14 @@ void RegisterScenes(Engine& engine) {
     engine.RegisterScene<TopicsController>("Topics");
     engine.RegisterScene<TopicsWebController>("TopicsWebView");
     engine.RegisterScene<TimelineController>("Timeline");
+
+    // Menu
+    engine.RegisterScene<MenuController>("Menu");
+    engine.RegisterScene<MenuWebViewController>("MenuWebView");
+    engine.RegisterScene<AboutAppController>("AboutApp");
+    engine.RegisterScene<SettingController>("Setting");
+    engine.RegisterScene<SelectBgmCategoryController>("SelectBgmCategory");
+    engine.RegisterScene<BgmDetailController>("BgmDetail");
 
     // Garage
     engine.RegisterScene<GarageController>("Garage");

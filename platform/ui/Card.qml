@@ -3,20 +3,21 @@ import Velmor
 
 // A panel. Its children are stacked, each over the whole width.
 Rectangle {
-    default property alias content: rows.data
-    property alias items: rows
-    property alias padding: rows.padding
-    property alias spacing: rows.spacing
-    property alias columns: rows.columns
+    default property alias content: stack.data
+    property alias items: stack
+    property alias padding: stack.padding
+    property alias topPadding: stack.topPadding
+    property alias spacing: stack.spacing
+    property alias columns: stack.columns
 
-    implicitHeight: rows.height
+    implicitHeight: stack.height
     color: Theme.surface
     radius: Theme.cardRadius
     border.color: Theme.line
     border.width: Theme.border
 
     Rows {
-        id: rows
+        id: stack
         width: parent.width
         padding: Theme.margin
     }

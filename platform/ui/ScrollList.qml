@@ -5,15 +5,15 @@ import Velmor
 Flickable {
     id: list
 
-    default property alias content: rows.data
-    property alias items: rows
-    property alias columns: rows.columns
-    property alias spacing: rows.spacing
-    property alias padding: rows.padding
-    property alias topPadding: rows.topPadding
+    default property alias content: stack.data
+    property alias items: stack
+    property alias columns: stack.columns
+    property alias spacing: stack.spacing
+    property alias padding: stack.padding
+    property alias topPadding: stack.topPadding
 
     contentWidth: width
-    contentHeight: rows.height
+    contentHeight: stack.height
     flickableDirection: Flickable.VerticalFlick
     boundsBehavior: Flickable.StopAtBounds
     maximumFlickVelocity: 6000
@@ -21,7 +21,7 @@ Flickable {
     clip: true
 
     Rows {
-        id: rows
+        id: stack
         width: list.width
         padding: Theme.margin
         view: Qt.rect(0, list.contentY, list.width, list.height)

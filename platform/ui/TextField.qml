@@ -19,7 +19,8 @@ T.TextField {
     selectedTextColor: Theme.background
     font.family: Theme.fontFamily
     font.pixelSize: Theme.large
-    Accessible.name: hint.text
+    placeholderText: Texts.get(key)
+    Accessible.name: Texts.get(key)
 
     background: Rectangle {
         radius: Theme.radius
@@ -28,12 +29,11 @@ T.TextField {
         border.width: Theme.border
 
         Label {
-            id: hint
             anchors.fill: parent
             leftPadding: control.leftPadding
             rightPadding: control.rightPadding
             visible: control.length === 0 && control.preeditText === ""
-            key: control.key
+            text: control.placeholderText
             color: Theme.disabled
             horizontalAlignment: control.horizontalAlignment
         }

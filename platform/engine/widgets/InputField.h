@@ -14,6 +14,7 @@ public:
 
     QString GetText() const { return Get("text").toString(); }
     void SetText(const QString& text) const { Set("text", text); }
+    void SetPlaceholder(const QString& text) const { Set("placeholderText", text); }
 };
 
 }  // namespace velmor

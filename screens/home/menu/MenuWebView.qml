@@ -1,0 +1,9 @@
+import QtQuick
+import Velmor
+
+Page {
+    WebView {
+        id: webView
+        anchors.fill: parent
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "model/UserBasic.h"
+#include "model/master/MBgmCategory.h"
+#include "platform/engine/widgets/Button.h"
+#include "platform/engine/widgets/Image.h"
+#include "screens/home/menu/BgmChoice.h"
+
+namespace velmor {
+
+/// One music category, marked as new until it has been opened.
+class SelectBgmCategoryItemView : public Component {
+public:
+    void Initialize(const MBgmCategory& category, Callback<> onSelect) {
+        const auto row = Root().As<Button>();
+        row.SetText(category.name);
+        row.AddListener(std::move(onSelect));
+        thumbnailImage.SetSprite(BgmChoice::Jacket(category.id));
+        newImage.SetActive(!UserBasic::IsShowCategoryBgmId(category.id));
+    }
+
+private:
+    Image thumbnailImage{this, "thumbnailImage"};
+    Widget newImage{this, "newImage"};
+};
+
+}  // namespace velmor

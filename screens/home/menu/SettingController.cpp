@@ -1,0 +1,84 @@
+#include "screens/home/menu/SettingController.h"
+
+#include "framework/audio/AudioController.h"
+#include "framework/popup/TextPopup.h"
+#include "model/UserBasic.h"
+#include "model/records/TUserStatus.h"
+#include "screens/home/menu/PopupSharedSetting.h"
+#include "server/Api.h"
+#include "server/commands/EditUserApi.h"
+
+namespace velmor {
+
+void SettingController::OnEnable() {
+    bgmVolumeSlider.SetValue(UserBasic::BgmVolume());
+    bgmOnOffToggle.SetIsOn(UserBasic::IsBgmOn());
+    seVolumeSlider.SetValue(UserBasic::SeVolume());
+    seOnOffToggle.SetIsOn(UserBasic::IsSeOn());
+    changeBgmButton.Set("value", UserBasic::CurrentBgmName());
+
+    storyTimelineToggle.SetIsOn(UserBasic::IsTimelineDisplayStory());
+    insideStoreTimelineToggle.SetIsOn(UserBasic::IsTimelineDisplayInsideStore());
+    battleFieldMatchTimelineToggle.SetIsOn(UserBasic::IsTimelineDisplayBattleFieldMatch());
+    timeAttackTimelineToggle.SetIsOn(UserBasic::IsTimelineDisplayTimeAttack());
+    levelUpTimelineToggle.SetIsOn(UserBasic::IsTimelineDisplayLevelUp());
+
+    pushGhostCompetitionToggle.SetIsOn(UserBasic::PushGhostCompetitionEnable());
+    pushVsOverseaAvatarToggle.SetIsOn(UserBasic::PushVsOverseaAvatarEnable());
+    pushTamvaleToggle.SetIsOn(UserBasic::PushTamvaleEnable());
+    pushCampaignToggle.SetIsOn(UserBasic::PushCampaignEnable());
+    pushEventToggle.SetIsOn(UserBasic::PushEventEnable());
+    ShowPlayVisibility();
+}
+
+void SettingController::OnDisable() {
+    UserBasic::ApplyVolumes();
+}
+
+void SettingController::ApplyVolumes() {
+    auto& audio = AudioController::Instance();
+    audio.SetBgmVolume(bgmOnOffToggle.IsOn() ? bgmVolumeSlider.Value() : 0);
+    audio.SetSeVolume(seOnOffToggle.IsOn() ? seVolumeSlider.Value() : 0);
+}
+
+void SettingController::SoundInitialButtonHandler() {
+    bgmVolumeSlider.SetValue(VelmorConfig::BgmDefaultVolume);
+    seVolumeSlider.SetValue(VelmorConfig::SeDefaultVolume);
+    bgmOnOffToggle.SetIsOn(true);
+    seOnOffToggle.SetIsOn(true);
+    ApplyVolumes();
+}
+
+void SettingController::SelectSharedSettingButtonHander() {
+    auto& popup = PopupSharedSetting::Instance();
+    popup.Initialize(UserBasic::PlayVisibility(), {this, &SettingController::ShowPlayVisibility});
+    popup.Show();
+}
+
+void SettingController::ShowPlayVisibility() {
+    sharedSettingButton.Set("value", TUserStatus::PlayVisibilityString(UserBasic::PlayVisibility()));
+}
+
+Routine SettingController::Save() {
+    UserBasic::SetBgmVolume(bgmVolumeSlider.Value());
+    UserBasic::SetIsBgmOn(bgmOnOffToggle.IsOn());
+    UserBasic::SetSeVolume(seVolumeSlider.Value());
+    UserBasic::SetIsSeOn(seOnOffToggle.IsOn());
+    UserBasic::SetIsTimelineDisplayStory(storyTimelineToggle.IsOn());
+    UserBasic::SetIsTimelineDisplayInsideStore(insideStoreTimelineToggle.IsOn());
+    UserBasic::SetIsTimelineDisplayBattleFieldMatch(battleFieldMatchTimelineToggle.IsOn());
+    UserBasic::SetIsTimelineDisplayTimeAttack(timeAttackTimelineToggle.IsOn());
+    UserBasic::SetIsTimelineDisplayLevelUp(levelUpTimelineToggle.IsOn());
+
+    const PushSetting push{.ghostCompetitionEnable = pushGhostCompetitionToggle.IsOn(),
+                           .vsOverseaAvatarEnable = pushVsOverseaAvatarToggle.IsOn(),
+                           .tamvaleEnable = pushTamvaleToggle.IsOn(),
+                           .campaignEnable = pushCampaignToggle.IsOn(),
+                           .eventEnable = pushEventToggle.IsOn()};
+    if (!ValidateApiResponse(co_await Api::CallWithLoading(EditUserApi{push}))) co_return;
+
+    co_await TextPopup::Alert(Localize("setting_save_message"), Localize("setting_save_title"));
+    VelmorSceneLoader::LoadHistoryBackScene();
+}
+
+}  // namespace velmor
