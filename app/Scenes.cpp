@@ -40,6 +40,13 @@
 #include "screens/ranking/filters/RankingFilterPrefectureController.h"
 #include "screens/ranking/filters/RankingFilterRankZoneController.h"
 #include "screens/ranking/filters/RankingFilterTamvaleController.h"
+#include "screens/licence/LicenseEditController.h"
+#include "screens/licence/MyPageController.h"
+#include "screens/licence/SelectBgImageController.h"
+#include "screens/licence/SelectCarImageController.h"
+#include "screens/licence/SelectLicensePartsCategoryController.h"
+#include "screens/licence/SelectLicensePartsController.h"
+#include "screens/licence/SelectLicenseTitleController.h"
 #include "screens/scratch/ScratchController.h"
 
 namespace velmor {
@@ -80,6 +87,12 @@ void RegisterScenes(Engine& engine) {
 
     // Licence
     engine.RegisterScene<MyPageController>("MyPage");
+    engine.RegisterScene<LicenseEditController>("LicenseEdit");
+    engine.RegisterScene<SelectBgImageController>("SelectBgImage");
+    engine.RegisterScene<SelectCarImageController>("SelectCarImage");
+    engine.RegisterScene<SelectLicensePartsCategoryController>("SelectLicensePartsCategory");
+    engine.RegisterScene<SelectLicensePartsController>("SelectLicenseParts");
+    engine.RegisterScene<SelectLicenseTitleController>("SelectLicenseTitle");
 
     // Rankings
     engine.RegisterScene<RankingSelectController>("RankingSelect");

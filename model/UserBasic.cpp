@@ -54,13 +54,6 @@ std::optional<MBgm> ChosenBgm() {
     return UserBasic::BgmId() != 0 ? MBgm::FindById(UserBasic::BgmId()) : std::nullopt;
 }
 
-void StoreImage(const Bitmap& image, const QString& key) {
-    if (image)
-        LocalPrefs::SetImage(image, key);
-    else
-        LocalPrefs::DeleteImage(key);
-}
-
 /// A purchase is kept as "productId,carId".
 auto FindPurchase(const std::vector<QString>& purchases, const QString& productId) {
     return std::ranges::find_if(purchases, [&](const QString& entry) { return entry.startsWith(productId + ','); });
@@ -203,20 +196,30 @@ Bitmap UserBasic::LicenceImage() {
     return LocalPrefs::GetImage(LicenseImageKey);
 }
 
-void UserBasic::SetLicenceImage(const Bitmap& image) {
-    StoreImage(image, LicenseImageKey);
-    if (!image) return;
-    // Reaches the disk with the layout, which the editor saves next.
+bool UserBasic::SetLicenceImage(const Bitmap& image) {
+    if (!image) return LocalPrefs::DeleteImage(LicenseImageKey);
+
+    // The mark goes first: a picture without it would be deleted as the previous edition's.
     Held().makeK7TPlusAppLicense = true;
-    SaveManager::SaveImage(image.EncodePng(), LicenseBytesFile);
+    const QByteArray png = image.EncodePng();
+    if (!Save() || !SaveManager::SaveImage(png, LocalPrefs::GenerateImageFileName(LicenseImageKey))) return false;
+    // Nothing reads this copy, so the licence is stored without it too.
+    SaveManager::SaveImage(png, LicenseBytesFile);
+    return true;
 }
 
 Bitmap UserBasic::LicenceImageSmall() {
     return LocalPrefs::GetImage(LicenseImageSmallKey);
 }
 
-void UserBasic::SetLicenceImageSmall(const Bitmap& image) {
-    StoreImage(image, LicenseImageSmallKey);
+bool UserBasic::SetLicenceImageSmall(const Bitmap& image) {
+    return image ? LocalPrefs::SetImage(image, LicenseImageSmallKey) : LocalPrefs::DeleteImage(LicenseImageSmallKey);
+}
+
+void UserBasic::LicenseBackup::Restore() const {
+    Held() = state;
+    Save();
+    SetLicenceImageSmall(smallImage);
 }
 
 QByteArray UserBasic::LisenceRotateImage() {
@@ -244,7 +247,7 @@ UserBasic::LicenseInfo UserBasic::LoadLicenseInfo() {
             .layerLocalScales = state.licenseLayerLocalScale};
 }
 
-void UserBasic::SaveLicenseInfo(const QString& carUuid, LicenseCarNameLayout carNameLayout, bool isCarOn, bool isBgOn,
+bool UserBasic::SaveLicenseInfo(const QString& carUuid, LicenseCarNameLayout carNameLayout, bool isCarOn, bool isBgOn,
                                 bool isCarNameAndRankOn, std::vector<int> materialIds,
                                 std::vector<LicenseLayerType> layerTypes, std::vector<LicensePartsType> partsTypes,
                                 std::vector<int> orders, const std::vector<std::optional<LayerTransform>>& transforms) {
@@ -263,10 +266,10 @@ void UserBasic::SaveLicenseInfo(const QString& carUuid, LicenseCarNameLayout car
         info.layerRotations.push_back(rotation);
         info.layerLocalScales.push_back(scale);
     }
-    SetLicenseInfo(info);
+    return SetLicenseInfo(info);
 }
 
-void UserBasic::SetLicenseInfo(const LicenseInfo& info) {
+bool UserBasic::SetLicenseInfo(const LicenseInfo& info) {
     State& state = Held();
     state.carAlbumUuid = info.carAlbumUuid;
     state.carNameLayout = info.carNameLayout;
@@ -280,7 +283,7 @@ void UserBasic::SetLicenseInfo(const LicenseInfo& info) {
     state.licenseLayerPosition = info.layerPositions;
     state.licenseLayerRotation = info.layerRotations;
     state.licenseLayerLocalScale = info.layerLocalScales;
-    Save();
+    return Save();
 }
 
 void UserBasic::DeleteLicense() {

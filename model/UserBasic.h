@@ -27,6 +27,16 @@ public:
         OptionalList<Vector3> layerLocalScales;
     };
 
+    /// The layout and the small picture as they are now, to go back to when a new licence cannot be stored whole.
+    class LicenseBackup {
+    public:
+        void Restore() const;
+
+    private:
+        UserBasicState state = Instance();
+        Bitmap smallImage = LicenceImageSmall();
+    };
+
     /// The last tournament news that was shown.
     struct TamvaleMessage {
         quint64 competition_id = 0;
@@ -162,11 +172,12 @@ public:
     static TamvaleMessage LoadTamvaleMessage();
     static void SaveTamvaleMessage(quint64 competitionId, TamvaleNews::Message message);
 
-    // The licence. The pictures are read from their files on every call; setting none deletes one.
+    // The licence. The pictures are read from their files on every call; setting none deletes one. The setters
+    // answer whether the disk took the change.
     static Bitmap LicenceImage();
-    static void SetLicenceImage(const Bitmap& image);
+    static bool SetLicenceImage(const Bitmap& image);
     static Bitmap LicenceImageSmall();
-    static void SetLicenceImageSmall(const Bitmap& image);
+    static bool SetLicenceImageSmall(const Bitmap& image);
     /// The licence turned a quarter clockwise, as a PNG file; empty without a licence.
     static QByteArray LisenceRotateImage();
     /// Whether the stored licence was left by the previous edition of the app.
@@ -174,7 +185,7 @@ public:
 
     static LicenseInfo LoadLicenseInfo();
     /// A layer without a transform is stored with zeros.
-    static void SaveLicenseInfo(const QString& carUuid, LicenseCarNameLayout carNameLayout, bool isCarOn, bool isBgOn,
+    static bool SaveLicenseInfo(const QString& carUuid, LicenseCarNameLayout carNameLayout, bool isCarOn, bool isBgOn,
                                 bool isCarNameAndRankOn, std::vector<int> materialIds,
                                 std::vector<LicenseLayerType> layerTypes, std::vector<LicensePartsType> partsTypes,
                                 std::vector<int> orders, const std::vector<std::optional<LayerTransform>>& transforms);
@@ -191,7 +202,7 @@ private:
     using State = UserBasicState;
 
     static State& Held();
-    static void SetLicenseInfo(const LicenseInfo& info);
+    static bool SetLicenseInfo(const LicenseInfo& info);
 
     template <class T>
     static void Set(T State::* field, const T& value) {

@@ -43,6 +43,8 @@ struct TLicenseMaterial : DatabaseModel<TLicenseMaterial> {
     VELMOR_FIELDS(id, material_id, material_type, layer_type, img_url, is_new, is_defaultNewSeriesLicense, name,
                   file_name, localFileName)
 
+    QString PictureName() const { return localFileName.isEmpty() ? file_name : localFileName; }
+
     /// Replaces the table with the shipped materials.
     static void CreateDefault();
     static void LoadFromTsv(const QString& path);

@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Guarded.h"
 #include "platform/engine/Screen.h"
+#include "platform/ui/Picture.h"
 #include "platform/ui/SignalRelay.h"
 
 namespace velmor {
@@ -27,7 +28,9 @@ Task<Bitmap> Grab(QPointer<QQuickItem> item, QSize size) {
     const auto grab = item->grabToImage(size);
     if (!grab) co_return Bitmap();
     // The grab is served by the next drawing, which a covered or idle window would never get round to.
+    Picture::SetPixelRatio(*item, size.width() / item->width());
     item->window()->grabWindow();
+    Picture::SetPixelRatio(*item, 0);
     co_await NextFrame();
     QImage image = grab->image();
     if (!image.isNull() && image.size() != size)

@@ -64,6 +64,10 @@ Bitmap Bitmap::RotatedClockwise() const {
     return image ? Bitmap(image->transformed(QTransform().rotate(90))) : Bitmap();
 }
 
+Bitmap Bitmap::RotatedCounterClockwise() const {
+    return image ? Bitmap(image->transformed(QTransform().rotate(-90))) : Bitmap();
+}
+
 Bitmap Bitmap::WithoutAlpha() const {
     return Bitmap(ToQt().convertToFormat(QImage::Format_RGB888));
 }

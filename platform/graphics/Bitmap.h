@@ -35,6 +35,7 @@ public:
     /// Resized by point sampling.
     Bitmap Resized(int width, int height) const;
     Bitmap RotatedClockwise() const;
+    Bitmap RotatedCounterClockwise() const;
     Bitmap WithoutAlpha() const;
 
     QImage ToQt() const;

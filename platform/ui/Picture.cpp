@@ -31,6 +31,14 @@ void Picture::RedrawAll(QQuickItem& root) {
     for (QQuickItem* child : root.childItems()) RedrawAll(*child);
 }
 
+void Picture::SetPixelRatio(QQuickItem& root, qreal ratio) {
+    if (auto* picture = qobject_cast<Picture*>(&root)) {
+        picture->pixelRatio = ratio;
+        picture->update();
+    }
+    for (QQuickItem* child : root.childItems()) SetPixelRatio(*child, ratio);
+}
+
 void Picture::geometryChange(const QRectF& now, const QRectF& before) {
     QQuickItem::geometryChange(now, before);
     if (now.size() != before.size()) update();
@@ -90,7 +98,8 @@ QSGNode* Picture::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) {
     if (!sprite || !isVisible()) return nullptr;
 
     const QRectF area = DrawnArea();
-    const QSize pixels = (area.size() * Screen::Instance().PixelRatio() * detail).toSize();
+    const qreal ratio = pixelRatio > 0 ? pixelRatio : Screen::Instance().PixelRatio();
+    const QSize pixels = (area.size() * ratio * detail).toSize();
     const QImage image = pixels.isEmpty() ? QImage() : Draw(pixels.boundedTo({MaxSide, MaxSide}));
     if (image.isNull()) return nullptr;
 

@@ -36,6 +36,8 @@ public:
 
     /// Draws the pictures inside `root` anew, after the canvas has changed its scale.
     static void RedrawAll(QQuickItem& root);
+    /// Draws them with that many pixels to a unit, whatever the canvas has; 0 returns to the canvas.
+    static void SetPixelRatio(QQuickItem& root, qreal ratio);
 
 Q_SIGNALS:
     void spriteChanged();
@@ -55,6 +57,7 @@ private:
     qreal radius = 0;
     QColor color = Qt::transparent;
     qreal detail = 1;
+    qreal pixelRatio = 0;
 };
 
 }  // namespace velmor

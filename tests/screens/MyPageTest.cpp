@@ -67,7 +67,8 @@ TEST(MyPage, AsksForTheCarTicketsUntilItHasThem) {
 }
 
 TOUR(MyPage) {
-    app.Open("MyPage");
+    app.Open("Top");
+    app.Tap("myPageButton");
     app.Snapshot("empty");
     app.Tap("carTicketButton");
     app.Snapshot("carTicket");

@@ -1,0 +1,14 @@
+#include "screens/licence/BackgroundRender.h"
+
+#include "platform/core/Log.h"
+
+namespace velmor::BackgroundRender {
+
+Task<Bitmap> SaveFullScreenCaptureForLicense(Widget editImage) {
+    const Bitmap landscape = co_await editImage.Capture(Height, Width);
+    const Bitmap picture = landscape.RotatedCounterClockwise().WithoutAlpha();
+    Log::Info("screenshot : w: {0}, h: {1}", picture.Width(), picture.Height());
+    co_return picture;
+}
+
+}  // namespace velmor::BackgroundRender

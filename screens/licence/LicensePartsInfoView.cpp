@@ -1,0 +1,62 @@
+#include "screens/licence/LicensePartsInfoView.h"
+
+#include "framework/popup/TextPopup.h"
+#include "screens/licence/LicenseEditController.h"
+
+namespace velmor {
+
+void LicensePartsInfoView::Awake() {
+    for (int index = 0; index < Index::Count; ++index)
+        Thumbnail(index).OnTap({this, [this, index] { SelectThumbnail(index); }});
+
+    const auto wire = [this](const Toggle& slider, LicenseLayerType type) {
+        slider.AddListener({this, [type](bool isOn) { LicenseImageView::Instance().ImageOnOffSwitch(type, isOn); }});
+    };
+    wire(bgOnOffSlider, LicenseLayerType::Bg);
+    wire(carOnOffSlider, LicenseLayerType::Car);
+    wire(nameOnOffSlider, LicenseLayerType::CarNameAndRank);
+}
+
+void LicensePartsInfoView::SetSwitches(const LicenseImageResourceManager& data) {
+    bgOnOffSlider.SetIsOn(data.GetBgOn());
+    carOnOffSlider.SetIsOn(data.GetCarOn());
+    nameOnOffSlider.SetIsOn(data.GetCarNameAndRankOn());
+}
+
+void LicensePartsInfoView::SelectThumbnail(int layerIndex) {
+    const bool wasSelected = Thumbnail(layerIndex).IsSelected();
+    Log::Info("select thumbnail. layerIndex: {0}, was selected: {1}", layerIndex, wasSelected);
+    for (int index = 0; index < Index::Count; ++index) Thumbnail(index).SetSelected(index == layerIndex);
+
+    if (layerIndex == Index::CarNameAndRank)
+        ShowLicenseCarNameLayoutPopup();
+    else if (wasSelected || Thumbnail(layerIndex).IsEmptyParts())
+        OpenPicker(layerIndex);
+    else
+        LicenseImageView::Instance().SetActiveLayer(layerIndex);
+}
+
+void LicensePartsInfoView::ShowLicenseCarNameLayoutPopup() {
+    auto& image = LicenseImageView::Instance();
+    if (!image.GetActiveCar()) {
+        TextPopup::Alert(Localize("license_worning_name_level"), "ERROR");
+        return;
+    }
+    const LicenseCarNameLayout layout = image.GetCarNameLayout();
+    auto& popup = LicenseCarNameLayoutPopup::Instance();
+    popup.Initialize(layout == LicenseCarNameLayout::None ? LicenseCarNameLayout::LowerRight : layout);
+    popup.Show();
+    image.SetActiveLayer(Index::CarNameAndRank);
+}
+
+void LicensePartsInfoView::OpenPicker(int layerIndex) {
+    auto& editor = LicenseEditController::Instance();
+    if (layerIndex == Index::Bg)
+        editor.AddTerminalBgButtonHandler();
+    else if (layerIndex == Index::Car)
+        editor.AddCarButtonHandler();
+    else
+        editor.AddPartsButtonHandler(layerIndex);
+}
+
+}  // namespace velmor

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/engine/SingletonBehavior.h"
+#include "platform/engine/widgets/Toggle.h"
+#include "screens/licence/LicenseImageResourceManager.h"
+#include "screens/licence/LicenseThumbnailView.h"
+
+namespace velmor {
+
+/// The editor's panel: a thumbnail for each layer, of which one is selected, and the three switches. A tap on a filled
+/// thumbnail puts the frame on its layer; a tap on an empty or the selected one opens the layer's picker.
+class LicensePartsInfoView : public SingletonBehavior<LicensePartsInfoView> {
+public:
+    LicenseThumbnailView& Thumbnail(int layerIndex) const { return *thumbnails[layerIndex]; }
+    void SetSwitches(const LicenseImageResourceManager& data);
+
+private:
+    using Index = LicenseLayerArrayIndex;
+
+    void Awake() override;
+    void SelectThumbnail(int layerIndex);
+    static void ShowLicenseCarNameLayoutPopup();
+    static void OpenPicker(int layerIndex);
+
+    Child<LicenseThumbnailView> thumbnails[Index::Count]{
+        {this, "bgThumbnail"},     {this, "carThumbnail"},    {this, "partsThumbnail0"}, {this, "partsThumbnail1"},
+        {this, "partsThumbnail2"}, {this, "partsThumbnail3"}, {this, "carNameThumbnail"}};
+    Toggle bgOnOffSlider{this, "bgOnOffSlider"};
+    Toggle carOnOffSlider{this, "carOnOffSlider"};
+    Toggle nameOnOffSlider{this, "nameOnOffSlider"};
+};
+
+}  // namespace velmor

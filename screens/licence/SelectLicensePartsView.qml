@@ -1,0 +1,7 @@
+import QtQuick
+import Velmor
+
+GridImageItemView {
+    implicitHeight: 228
+    margin: 20
+}
