@@ -13,14 +13,20 @@ Rectangle {
         height: appStartPopup.y
         visible: appStartPopup.visible
 
-        Picture {
+        Item {
             id: hero
             y: (stage.height - height + 210) / 2
             width: parent.width
             height: Math.min(width * 0.8, stage.height - 210)
-            source: "Textures/Car/Hero"
-            fillMode: Picture.Crop
+            clip: true
 
+            // Short of room, the picture loses sky rather than wheels.
+            Picture {
+                y: (hero.height - height) * 0.85
+                width: hero.width
+                height: width * 0.8
+                source: "Textures/Car/Hero"
+            }
             Rectangle {
                 anchors.fill: parent
                 anchors.margins: -1
