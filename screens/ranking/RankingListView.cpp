@@ -11,9 +11,19 @@ void RankingListView::ShowCars(RankingType type, const std::vector<TRank>& ranks
 }
 
 void RankingListView::ShowNoRows() {
+    building.Stop();
     itemContainer.Clear();
     itemContainer.ScrollToTop();
     noDataText.SetActive(true);
+}
+
+Routine RankingListView::Build(size_t count, std::function<void(size_t)> addRow) {
+    // A screenful a frame: hundreds at once would freeze the screen.
+    constexpr size_t rowsPerFrame = 10;
+    for (size_t index = 0; index < count; ++index) {
+        if (index > 0 && index % rowsPerFrame == 0) co_await NextFrame();
+        addRow(index);
+    }
 }
 
 }  // namespace velmor

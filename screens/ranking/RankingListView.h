@@ -16,11 +16,11 @@ public:
               std::type_identity_t<std::function<void(Row&, const Rank&)>> initialize,
               std::type_identity_t<Callback<const Rank&>> onSelected) {
         ShowNoRows();
-        for (const Rank& rank : ranks) {
+        building = Run(Build(ranks.size(), [=, this](size_t index) {
             Row& row = itemContainer.Add<Row>(layout);
-            initialize(row, rank);
-            row.Selected = {&row, [onSelected, rank] { onSelected(rank); }};
-        }
+            initialize(row, ranks[index]);
+            row.Selected = {&row, [onSelected, rank = ranks[index]] { onSelected(rank); }};
+        }));
         noDataText.SetActive(ranks.empty());
     }
 
@@ -32,8 +32,11 @@ public:
     void SetNoDataText(const QString& text) { noDataText.SetText(text); }
 
 private:
+    static Routine Build(size_t count, std::function<void(size_t)> addRow);
+
     List<RankingRow> itemContainer{this, "rows"};
     Text noDataText{this, "noDataText"};
+    RoutineHandle building;
 };
 
 }  // namespace velmor

@@ -1,6 +1,7 @@
 #include "framework/text/Localize.h"
 #include "platform/engine/Engine.h"
 #include "screens/ranking/RankingKeys.h"
+#include "screens/ranking/RankingUpperFilterView.h"
 #include "tests/support/Driver.h"
 
 namespace velmor {
@@ -72,6 +73,23 @@ TEST(TournamentRanking, TheWayBackFromAStoreAsksAgainOnlyWhenTheRoundChanged) {
     app.Tap("backButton");
     EXPECT_EQ(app.server.LastCommand(rankList)["type"], 0);
     EXPECT_EQ(app.server.LastCommand(rankList)["round_id"], 1);
+}
+
+TEST(TournamentRanking, TheStateDescribesTheRoundShown) {
+    using enum TamvaleProgressStatus;
+    const std::tuple<TamvaleProgressStatus, TamvaleRound, const char*> cases[] = {
+        {Announcement, TamvaleRound::Tamvale, "Coming soon"},
+        {SecondPeriodInSession, TamvaleRound::FirstRound, "Results in"},
+        {SecondPeriodInSession, TamvaleRound::RegionFinal, ""},
+        {RegionFinalAggregating, TamvaleRound::RegionFinal, "Counting"},
+        {static_cast<TamvaleProgressStatus>(11), TamvaleRound::FirstRound, ""},
+    };
+    Driver app;
+    app.Open("RankingTamvale");
+    for (const auto& [status, round, text] : cases) {
+        Engine::Instance().Find<RankingUpperFilterView>()->InitializeForTamvale(3, round, status);
+        EXPECT_EQ(app.Text("progressStatus"), text) << static_cast<int>(status);
+    }
 }
 
 TEST(TournamentRanking, AnotherEventsRoundAndEntryAreNotUsed) {

@@ -1,4 +1,3 @@
-import QtQuick
 import Velmor
 
 RankingView {
@@ -8,7 +7,7 @@ RankingView {
         id: distance
         of: row
     }
-    RankingStoreCaption {
+    RankingDetail {
         id: storeName
         of: row
     }

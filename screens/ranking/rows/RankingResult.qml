@@ -1,4 +1,3 @@
-import QtQuick
 import Velmor
 
 // The figure that a car is ranked by, at the right end of its row's first line.

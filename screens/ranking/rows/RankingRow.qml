@@ -7,13 +7,14 @@ Tappable {
 
     default property alias content: card.data
     property bool marked
+    readonly property bool inView: Rows.inView
 
     implicitHeight: 140
 
     Rectangle {
         id: card
         anchors.fill: parent
-        visible: row.Rows.inView
+        visible: row.inView
         radius: Theme.cardRadius
         color: row.down ? Theme.line : Theme.surface
         border.color: row.marked ? Theme.primary : Theme.line

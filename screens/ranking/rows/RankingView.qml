@@ -1,7 +1,7 @@
 import QtQuick
 import Velmor
 
-// A car in three lines, from `carTop` down. The templates built on it fill the right ends of the first two.
+// A car in three lines, from `carTop` down. The templates built on it add what their ranking measures.
 RankingRow {
     id: row
 
@@ -9,7 +9,7 @@ RankingRow {
     property int carRight: width - 20
     property int titleRight: carRight
     // The room on the last line between the prefecture and the logo.
-    readonly property rect storeArea: Qt.rect(prefecture.x + prefecture.width + 12, prefecture.y, logoImage.x - prefecture.x - prefecture.width - 20, prefecture.height)
+    readonly property rect detailArea: Qt.rect(prefecture.x + prefecture.width + 12, prefecture.y, logoImage.x - prefecture.x - prefecture.width - 20, prefecture.height)
 
     implicitHeight: carTop + 130
     marked: myObject.visible

@@ -33,7 +33,7 @@ RankingView {
         id: distance
         of: row
     }
-    RankingStoreCaption {
+    RankingDetail {
         id: storeName
         of: row
     }
