@@ -123,7 +123,8 @@ void ScratchController::ShowNoData(bool value) {
 void ScratchController::ScratchButton() {
     if (!status) return;
     confirmPopup->Show();
-    confirmPopup->Initialize(status->possession_scratch_count, {this, &ScratchController::ShowScratchView});
+    // The count that the screen shows: the server's own lags behind it until the next status arrives.
+    confirmPopup->Initialize(status->internalScratchCount, {this, &ScratchController::ShowScratchView});
 }
 
 }  // namespace velmor

@@ -1,8 +1,11 @@
+#include <QQuickItem>
+
 #include "framework/popup/PopupManager.h"
 #include "model/records/TScratchItemBox.h"
 #include "model/records/TScratchStatus.h"
 #include "screens/scratch/ScratchItemPopup.h"
 #include "screens/scratch/ScratchManager.h"
+#include "screens/scratch/ScratchProgress.h"
 #include "screens/scratch/ScratchTutorialView.h"
 #include "standin/world/State.h"
 #include "tests/support/Tour.h"
@@ -142,7 +145,10 @@ TEST(ScratchCard, EachCellReportsWhatAStrokeErasedAndOnlyTheLineWins) {
     app.Open("Scratch");
     TakeCard(app);
 
+    auto& logger = Engine::Instance().SceneServices().Add<ScratchProgress>();
+    logger.Watch(Widget::Wrap(&logger, app.Find("surfaceViews/4/cover").Item()).As<ScratchSurface>(), "middle");
     app.Drag("pad", {{0.01, 0.5}, {0.99, 0.5}}, 1);
+    EXPECT_TRUE(app.Logged("Progress: middle: 40%"));
     const auto erased = [&](int cell) {
         return app.Find(Format("surfaceViews/{0}/cover", cell)).Get("progress").toFloat();
     };
@@ -218,6 +224,19 @@ TEST(ScratchCard, ACardThatCannotBePlayedLeavesTheScreen) {
         EXPECT_FALSE(app.IsVisible("ScratchView"));
         EXPECT_FALSE(app.IsCovered());
     }
+}
+
+TEST(ScratchCard, AfterMaintenanceTheScreenCountsTheCardsPlayed) {
+    Driver app;
+    app.Open("Scratch");
+    TakeCard(app);
+    PlayCard(app);
+    app.server.On("StartScratch").Fail(503);
+    app.Confirm();
+    app.Decline();
+    EXPECT_EQ(app.Text("scratchCount"), "11");
+    app.Tap("scratchButton");
+    EXPECT_EQ(app.Text("confirmPopup/before"), "11");
 }
 
 TEST(ScratchCard, ThePrizeWaitsUntilTheServerKnowsOfTheEnd) {
