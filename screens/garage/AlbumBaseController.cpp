@@ -5,8 +5,7 @@
 #include "framework/overlay/LoadingView.h"
 #include "framework/popup/TextPopup.h"
 #include "framework/text/Localize.h"
-#include "platform/core/Clock.h"
-#include "platform/device/Gallery.h"
+#include "screens/shell/SaveToGallery.h"
 #include "screens/shell/ShareImage.h"
 
 namespace velmor {
@@ -38,14 +37,9 @@ Task<QByteArray> AlbumScreen::GetAlbumImage(TAlbum album) {
 
 Routine AlbumScreen::SaveAlbumImageToGallery(TAlbum album) {
     const QByteArray jpeg = co_await GetAlbumImage(album);
-    const QString fileName = Format("grage_{0}.jpg", Clock::Now().toString("yyyyMMddHHmmss"));
-    switch (jpeg.isEmpty() ? Gallery::Result::Failed : Gallery::Instance().Save(jpeg, "VelmorCorvane", fileName)) {
-        case Gallery::Result::Saved:
-            Tell("album_save_image_complete_message", "album_save_image_complete_title");
-            break;
-        case Gallery::Result::PermissionDenied: Tell("photo_auth_message", "album_save_image_error_title"); break;
-        case Gallery::Result::Failed: Tell("error_occurred", "album_save_image_error_title"); break;
-    }
+    SaveToGallery(
+        jpeg, "grage_{0}.jpg",
+        {"album_save_image_complete_message", "album_save_image_complete_title", "album_save_image_error_title"});
 }
 
 Routine AlbumScreen::ShareGarageImage(TAlbum album) {

@@ -95,7 +95,7 @@ void LicenseImageView::SetCarLayer() {
     if (resourceManager.GetCarUuid().isEmpty()) return;
     car->SetCarImage(resourceManager.GetCarUuid(), {this, [this] { SetActiveLayer(Index::Car); }});
     ChangeTitle();
-    SetCarNameAndRank(true);
+    ChangeCarNameAndRank();
 }
 
 void LicenseImageView::ChangeTitle() {

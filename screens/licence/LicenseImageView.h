@@ -16,6 +16,8 @@ public:
     void SetNewCarLayer(const QString& uuid);
     void SetTitle(int layerIndex);
     void SetCarNameLayout(LicenseCarNameLayout layout);
+    /// Brings a name that is showing up to date with the car.
+    void ChangeCarNameAndRank() { SetCarNameAndRank(true); }
 
     /// Puts the frame on a layer. The name's layer takes the frame away.
     void SetActiveLayer(int layerIndex);

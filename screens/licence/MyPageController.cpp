@@ -1,10 +1,9 @@
 #include "screens/licence/MyPageController.h"
 
 #include "framework/overlay/LoadingView.h"
-#include "framework/popup/TextPopup.h"
 #include "model/UserBasic.h"
-#include "platform/core/Clock.h"
-#include "platform/device/Gallery.h"
+#include "screens/home/menu/NameEditPopup.h"
+#include "screens/shell/SaveToGallery.h"
 #include "screens/shell/ShareImage.h"
 #include "server/Api.h"
 #include "server/commands/GetUserStatusApi.h"
@@ -27,16 +26,9 @@ void MyPageController::UpdateView() {
 Routine MyPageController::SaveImageButtonHandler() {
     const auto loading = LoadingView::Instance().ShowScoped();
     co_await EndOfFrame();
-
-    const QByteArray bytes = UserBasic::LisenceRotateImage();
-    const QString fileName = Format("license_{0}.png", Clock::Now().toString("yyyyMMddHHmmss"));
-    using enum Gallery::Result;
-    const auto result = bytes.isEmpty() ? Failed : Gallery::Instance().Save(bytes, "VelmorCorvane", fileName);
-    if (result == Saved)
-        TextPopup::Alert(Localize("mypage_save_image_complete_message"), Localize("mypage_save_image_complete_title"));
-    else
-        TextPopup::Alert(Localize(result == Failed ? "error_occurred" : "photo_auth_message"),
-                         Localize("mypage_save_image_error_title"));
+    SaveToGallery(
+        UserBasic::LisenceRotateImage(), "license_{0}.png",
+        {"mypage_save_image_complete_message", "mypage_save_image_complete_title", "mypage_save_image_error_title"});
 }
 
 void MyPageController::ShareButtonHandler() {
@@ -47,7 +39,9 @@ void MyPageController::FullScreenButtonHandler() {
     fullScreenImage->ShowFullScreenImage(licenseImage.GetSprite());
 }
 
-void MyPageController::EditNameButtonHandler() {}
+void MyPageController::EditNameButtonHandler() {
+    NameEditPopup::Instance().Show();
+}
 
 Routine MyPageController::ShowCarTicket() {
     if (carTickets == NotFetched) {

@@ -72,6 +72,10 @@ TOUR(MyPage) {
     app.Snapshot("empty");
     app.Tap("carTicketButton");
     app.Snapshot("carTicket");
+    app.Tap("carTicketPopup/closeButton");
+    app.Tap("editNameButton");
+    EXPECT_TRUE(app.IsVisible("NameEditPopup"));
+    app.Snapshot("name");
 }
 
 }  // namespace
