@@ -30,7 +30,7 @@ private:
 class Rows : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
-    QML_ATTACHED(RowsAttached)
+    QML_ATTACHED(velmor::RowsAttached)
     Q_PROPERTY(int columns MEMBER columns NOTIFY metricsChanged)
     Q_PROPERTY(qreal spacing MEMBER spacing NOTIFY metricsChanged)
     Q_PROPERTY(qreal padding MEMBER padding NOTIFY metricsChanged)
