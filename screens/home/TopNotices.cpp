@@ -8,6 +8,7 @@
 #include "model/records/TScratchStatus.h"
 #include "model/records/TUserStatus.h"
 #include "platform/device/Opener.h"
+#include "screens/home/menu/PopupSharedSetting.h"
 #include "screens/scratch/ScratchItemPopup.h"
 #include "screens/scratch/ScratchTutorialView.h"
 #include "screens/shell/ResponseChecks.h"
@@ -30,6 +31,23 @@ Wait UntilUndisturbed() {
         return (box && box->IsActive()) || PopupManager::ExistOpenedPopup() ||
                SceneController::IsTransitionProcessing() || Engine::Instance().ActiveSceneName() != "Top";
     });
+}
+
+bool IsShowPlayVisibilityPopup() {
+    return UserBasic::IsZeltagRegistered() && !UserBasic::IsPlayVisibilitySet();
+}
+
+Routine ShowPlayVisibilityPopup() {
+    co_await UntilUndisturbed();
+    const auto answer =
+        co_await TextPopup::Instance().Show(Localize("play_visibility_message"), Localize("play_visibility_title"),
+                                            ButtonType::CustomYes, Localize("set_up"));
+    if (!answer.IsYes()) co_return;
+
+    auto& setting = PopupSharedSetting::Instance();
+    setting.Initialize(PlayVisibilityType::Public, {});
+    setting.Show();
+    co_await UntilUndisturbed();
 }
 
 bool IsShowQuestionnairePopup() {
@@ -79,6 +97,7 @@ Routine ShowGetScrathCardPopup(int newScratchCount) {
 }  // namespace
 
 Routine ShowAll() {
+    if (IsShowPlayVisibilityPopup()) co_await ShowPlayVisibilityPopup();
     if (IsShowQuestionnairePopup()) co_await ShowQuestionnairePopup(*TQuestionnaire::Instance());
     if (const auto schedule = TTamvaleSchedule::GetNewestValidShedule()) co_await ShowTamvalePopup(*schedule);
     if (const auto status = TScratchStatus::GetFirst()) co_await ShowGetScrathCardPopup(status->new_scratch_count);

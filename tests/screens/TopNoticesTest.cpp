@@ -38,7 +38,15 @@ bool TellsOfTheTournament(Driver& app) {
 TEST(TopNotices, ComeInTheirOrderAndOnlyOnce) {
     Driver app;
     SignInWithNoticesDue(app);
+    UserBasic::SetIsPlayVisibilitySet(false);
     app.Open("Top");
+
+    EXPECT_TRUE(app.Message().startsWith("Choose who may see"));
+    app.Confirm();
+    EXPECT_TRUE(app.IsOn("PopupSharedSetting/toggles/2"));
+    EXPECT_EQ(app.Message(), "");
+    app.Tap("registerButton");
+    app.Confirm();
 
     ASSERT_TRUE(AsksForTheQuestionnaire(app));
     app.Confirm();
@@ -89,13 +97,15 @@ TEST(TopNotices, AQuestionnaireThatIsOverOrWithoutAStatusIsSkipped) {
     EXPECT_EQ(app.Message(), "");
 }
 
-TEST(TopNotices, TournamentNewsIsStoredAsShownWhenItLeadsAway) {
+TEST(TopNotices, TournamentNewsIsStoredAsShownWhenItLeadsAwayAndNothingFollows) {
     Driver app;
     SignInWithNoticesDue(app);
     app.Open("Top");
     app.Decline();
     app.Confirm();
     EXPECT_NE(UserBasic::LoadTamvaleMessage().tamvaleMessage, TamvaleNews::Message::None);
+    EXPECT_EQ(app.Scene(), "RankingTamvale");
+    EXPECT_FALSE(PopupManager::ExistOpenedPopup());
 }
 
 TEST(TopNotices, NewCardsWaitForTheTutorialWhichHidesTheMap) {
@@ -119,7 +129,11 @@ TEST(TopNotices, NewCardsWaitForTheTutorialWhichHidesTheMap) {
 
 TOUR(TopNotices) {
     SignInWithNoticesDue(app);
+    UserBasic::SetIsPlayVisibilitySet(false);
     app.Open("Top");
+    app.Snapshot("play-visibility");
+    app.Confirm();
+    app.Tap("PopupSharedSetting/closeButton");
     for (const char* notice : {"questionnaire", "tournament-news", "new-cards"}) {
         app.Snapshot(notice);
         app.Decline();
