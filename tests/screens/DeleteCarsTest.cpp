@@ -69,7 +69,9 @@ TEST(DeleteCars, TheDeletedCarsPopupClosesAlsoWhenTheListCannotBeReadAgain) {
 }
 
 TOUR(DeleteCars) {
-    app.Open("DeleteCars");
+    app.Open("Top");
+    app.Tap("menuButton");
+    app.Tap("carDeleteButton");
     app.Snapshot();
     app.Tap("rows/0");
     app.Snapshot("one");
