@@ -25,7 +25,13 @@
 #include "screens/home/menu/MenuWebViewController.h"
 #include "screens/home/menu/SelectBgmCategoryController.h"
 #include "screens/home/menu/SettingController.h"
+#include "screens/licence/LicenseEditController.h"
 #include "screens/licence/MyPageController.h"
+#include "screens/licence/SelectBgImageController.h"
+#include "screens/licence/SelectCarImageController.h"
+#include "screens/licence/SelectLicensePartsCategoryController.h"
+#include "screens/licence/SelectLicensePartsController.h"
+#include "screens/licence/SelectLicenseTitleController.h"
 #include "screens/ranking/RankingCompetitionController.h"
 #include "screens/ranking/RankingMonthlyTAController.h"
 #include "screens/ranking/RankingSelectController.h"
@@ -40,14 +46,14 @@
 #include "screens/ranking/filters/RankingFilterPrefectureController.h"
 #include "screens/ranking/filters/RankingFilterRankZoneController.h"
 #include "screens/ranking/filters/RankingFilterTamvaleController.h"
-#include "screens/licence/LicenseEditController.h"
-#include "screens/licence/MyPageController.h"
-#include "screens/licence/SelectBgImageController.h"
-#include "screens/licence/SelectCarImageController.h"
-#include "screens/licence/SelectLicensePartsCategoryController.h"
-#include "screens/licence/SelectLicensePartsController.h"
-#include "screens/licence/SelectLicenseTitleController.h"
+#include "screens/rewards/TicketBoxController.h"
+#include "screens/rewards/TicketBoxSelectCarController.h"
+#include "screens/rewards/TicketHistoryController.h"
 #include "screens/scratch/ScratchController.h"
+#include "screens/vote/VoteCandidateController.h"
+#include "screens/vote/VoteController.h"
+#include "screens/vote/VoteHistoryController.h"
+#include "screens/vote/VoteRankingController.h"
 
 namespace velmor {
 
@@ -111,11 +117,18 @@ void RegisterScenes(Engine& engine) {
     engine.RegisterScene<RankingFilterTamvaleController>("RankingFilterTamvale");
 
     // Votes
+    engine.RegisterScene<VoteController>("Vote");
+    engine.RegisterScene<VoteCandidateController>("VoteCandidate");
+    engine.RegisterScene<VoteHistoryController>("VoteHistory");
+    engine.RegisterScene<VoteRankingController>("VoteRanking");
 
     // Scratch lottery
     engine.RegisterScene<ScratchController>("Scratch");
 
     // Rewards
+    engine.RegisterScene<TicketBoxController>("TicketBox");
+    engine.RegisterScene<TicketBoxSelectCarController>("TicketBoxSelectCar");
+    engine.RegisterScene<TicketHistoryController>("TicketHistory");
 
     // Friends
 

@@ -9,6 +9,13 @@ constexpr int MaxVotesShown = VelmorConfig::MaxNumberOfPossessionVotesOnDisplay;
 
 }  // namespace
 
+void TVote::SpendVotes(quint64 voteId, int votesNumber) {
+    auto vote = FindById(voteId);
+    if (!vote) return;
+    vote->possession_voting_number = std::max(vote->possession_voting_number, votesNumber) - votesNumber;
+    ReplaceById(*vote);
+}
+
 QString TVote::StatusString() const {
     return RecordFormat::LocalizeNth(
         static_cast<int>(status), {"vote_expiration_type_insession", "vote_expiration_type_aggregating",

@@ -23,6 +23,11 @@ struct TVote : DatabaseModel<TVote> {
     VELMOR_FIELDS(id, expiration_start_at, expiration_close_at, status, img_url, official_site_url,
                   possession_voting_number, have_todays_voting, how_to_use)
 
+    /// What the stored vote gives for `PossessionVotingNumber`; 0 without one.
+    static int StoredVotesHeld() { return GetFirst().value_or(TVote{}).PossessionVotingNumber(); }
+    /// Takes votes that have been cast off the stored vote.
+    static void SpendVotes(quint64 voteId, int votesNumber);
+
     ExpirationType Status() const { return status; }
     QString StatusString() const;
     static Color VoteStatusColor(ExpirationType type);

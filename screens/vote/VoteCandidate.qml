@@ -1,0 +1,3 @@
+VoteBallotPage {
+    titleKey: "vote_candidates"
+}
