@@ -54,6 +54,14 @@
 #include "screens/vote/VoteController.h"
 #include "screens/vote/VoteHistoryController.h"
 #include "screens/vote/VoteRankingController.h"
+#include "screens/rewards/CampaignController.h"
+#include "screens/rewards/EventMileController.h"
+#include "screens/rewards/MileController.h"
+#include "screens/rewards/MileHistoryController.h"
+#include "screens/scratch/ScratchController.h"
+#include "screens/stores/CheckInController.h"
+#include "screens/stores/PlayerController.h"
+#include "screens/stores/StoreDetailController.h"
 
 namespace velmor {
 
@@ -129,10 +137,17 @@ void RegisterScenes(Engine& engine) {
     engine.RegisterScene<TicketBoxController>("TicketBox");
     engine.RegisterScene<TicketBoxSelectCarController>("TicketBoxSelectCar");
     engine.RegisterScene<TicketHistoryController>("TicketHistory");
+    engine.RegisterScene<MileController>("Mile");
+    engine.RegisterScene<EventMileController>("EventMile");
+    engine.RegisterScene<MileHistoryController>("MileHistory");
+    engine.RegisterScene<CampaignController>("Campaign");
 
     // Friends
 
     // Stores
+    engine.RegisterScene<CheckInController>("CheckIn");
+    engine.RegisterScene<StoreDetailController>("StoreDetail");
+    engine.RegisterScene<PlayerController>("Player");
 }
 
 }  // namespace velmor

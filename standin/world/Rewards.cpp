@@ -54,8 +54,7 @@ Json GetMstCompensations(Call& call) {
                     {"end_time", call.Midnight(firstDay + 21) - minute}};
     };
     Json events = Json::array({event(1, {"寄り道マイル祭", "Detour Mile Fair"}, -60)});
-    if (call.state.events.mileEventRunning)
-        events.push_back(event(2, {"ナイトクルーズ週間", "Night Cruise Weeks"}, -8));
+    if (call.state.events.mileEventRunning) events.push_back(event(2, {"夜のドライブ週間", "Night Cruise Weeks"}, -8));
     return {{"compensations", events}};
 }
 

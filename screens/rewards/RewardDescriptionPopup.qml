@@ -1,0 +1,10 @@
+import QtQuick
+import Velmor
+
+PopupFrame {
+    closable: true
+
+    Paragraph {
+        id: description
+    }
+}

@@ -1,0 +1,40 @@
+#include "screens/stores/PlayerController.h"
+
+#include "screens/stores/ExcitementIcon.h"
+#include "screens/stores/PlayerStoresInfo.h"
+#include "server/Api.h"
+
+namespace velmor {
+
+void PlayerController::Start() {
+    VelmorSceneControllerBase::Start();
+    const auto store = GetTargetedData<PlayerStoresInfo>("storeDetail_store");
+    Log::Info("store id: {0}, name: {1}", store.id, store.name);
+    storeNameText.SetText(store.name);
+    if (store.id.isEmpty())
+        UpdateView();
+    else
+        Run(Refresh(store.id));
+}
+
+Routine PlayerController::Refresh(QString storeId) {
+    // A failure shows as a store without players.
+    playerData = (co_await Api::CallWithLoading(GetPlayerListApi{storeId})).data;
+    excitementImage.SetSprite(ExcitementIcon(playerData.excitement));
+    UpdateView();
+}
+
+void PlayerController::UpdateView() {
+    itemContainer.Clear();
+    itemContainer.ScrollToTop();
+    for (const Player& player : playerData.TargetPlayer(friendToggle.IsOn()))
+        itemContainer.Add().Initialize(player, {this, [this, player] { SelectedPlayer(player); }});
+    noDataText.SetActive(itemContainer.Empty());
+}
+
+void PlayerController::SelectedPlayer(const Player& player) {
+    albumPopup->Show();
+    albumPopup->Initialize(player, {this, [this, player] { fullScreenImage->ShowFullScreenImage(player.img_url); }});
+}
+
+}  // namespace velmor

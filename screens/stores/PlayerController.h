@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/engine/widgets/List.h"
+#include "platform/engine/widgets/Toggle.h"
+#include "screens/garage/AlbumDetailPopup.h"
+#include "screens/shell/FullScreenImageView.h"
+#include "screens/shell/VelmorSceneController.h"
+#include "screens/stores/PlayerView.h"
+#include "server/commands/GetPlayerListApi.h"
+
+namespace velmor {
+
+/// Who has played at a store lately. The store's `PlayerStoresInfo` is the targeted data "storeDetail_store".
+class PlayerController : public VelmorSceneController<PlayerController> {
+    void Start() override;
+
+    Routine Refresh(QString storeId);
+    void UpdateView();
+    void SelectedPlayer(const Player& player);
+
+    List<PlayerView> itemContainer{this, "rows"};
+    Widget noDataText{this, "noDataText"};
+    Text storeNameText{this, "storeNameText"};
+    Image excitementImage{this, "excitementImage"};
+    Toggle friendToggle{this, "friendToggle", &PlayerController::UpdateView};
+    Child<AlbumDetailPopup> albumPopup{this, "albumPopup"};
+    Child<FullScreenImageView> fullScreenImage{this, "fullScreenImage"};
+    GetPlayerListData playerData;
+};
+
+}  // namespace velmor
