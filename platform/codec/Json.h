@@ -13,10 +13,11 @@
 /// A field is a flag, number, enumeration, `QString`, record, or a `std::optional`, `std::vector` or `OptionalList` of
 /// those. Reading ignores unknown members and leaves a field alone when its member is missing or null. Writing leaves
 /// out an empty optional and an absent list.
-#define VELMOR_FIELDS(...)                                    \
-    static constexpr const char* FieldNames = #__VA_ARGS__;   \
-    auto Fields() {                                           \
-        return ::velmor::Json::detail::Describe(__VA_ARGS__); \
+#define VELMOR_FIELDS(...)                                                           \
+    static constexpr const char* FieldNames = #__VA_ARGS__;                          \
+    template <class = void> /* Compiled only where the record is read or written. */ \
+    auto Fields() {                                                                  \
+        return ::velmor::Json::detail::Describe(__VA_ARGS__);                        \
     }
 
 namespace velmor::Json {

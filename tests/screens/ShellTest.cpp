@@ -3,10 +3,10 @@
 #include "framework/popup/TextPopup.h"
 #include "model/UserBasic.h"
 #include "platform/engine/Application.h"
-#include "screens/shell/DateChange.h"
 #include "screens/shell/ShareImage.h"
 #include "screens/shell/StandardDialogs.h"
 #include "screens/shell/VelmorSceneController.h"
+#include "screens/shell/library/DateChange.h"
 #include "tests/support/Driver.h"
 
 namespace velmor {
