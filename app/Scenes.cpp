@@ -7,6 +7,14 @@
 #include "screens/account/RegisterIdController.h"
 #include "screens/account/RestoreWebController.h"
 #include "screens/account/StartController.h"
+#include "screens/friends/AvatarBattleController.h"
+#include "screens/friends/AvatarBattleFriendCarController.h"
+#include "screens/friends/AvatarBattleFriendController.h"
+#include "screens/friends/FriendAddMyQRCodeController.h"
+#include "screens/friends/FriendAddReadRQCodeController.h"
+#include "screens/friends/FriendController.h"
+#include "screens/friends/FriendGarageController.h"
+#include "screens/friends/SelectUserIconController.h"
 #include "screens/garage/AlbumController.h"
 #include "screens/garage/BattleRecordController.h"
 #include "screens/garage/CarDetailController.h"
@@ -143,6 +151,14 @@ void RegisterScenes(Engine& engine) {
     engine.RegisterScene<CampaignController>("Campaign");
 
     // Friends
+    engine.RegisterScene<FriendController>("Friend");
+    engine.RegisterScene<FriendGarageController>("FriendGarage");
+    engine.RegisterScene<SelectUserIconController>("SelectUserIcon");
+    engine.RegisterScene<FriendAddReadRQCodeController>("FriendAddReadQRCode");
+    engine.RegisterScene<FriendAddMyQRCodeController>("FriendAddMyQRCode");
+    engine.RegisterScene<AvatarBattleController>("AvatarBattle");
+    engine.RegisterScene<AvatarBattleFriendController>("AvatarBattleFriend");
+    engine.RegisterScene<AvatarBattleFriendCarController>("AvatarBattleFriendCar");
 
     // Stores
     engine.RegisterScene<CheckInController>("CheckIn");

@@ -17,6 +17,11 @@ std::optional<MUserIcon> MUserIcon::FindByIconId(int iconId) {
     return iconId > 0 ? FindBy(&MUserIcon::icon_id, iconId) : std::nullopt;
 }
 
+Sprite MUserIcon::SpriteByIconId(int iconId) {
+    const auto icon = FindByIconId(iconId);
+    return icon ? Sprite::Load("Textures/UserIcon/" + icon->file_name) : Sprite();
+}
+
 std::vector<MUserIcon> MUserIcon::GetAllWithRemove() {
     std::vector<MUserIcon> icons = GetAll();
     icons.push_back({.icon_id = 0, .name = Localize("user_icon_remove"), .file_name = "00"});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/store/DatabaseModel.h"
+#include "platform/graphics/Sprite.h"
 
 namespace velmor {
 
@@ -16,6 +17,8 @@ struct MUserIcon : DatabaseModel<MUserIcon> {
 
     /// None for 0 or less, which stands for no icon.
     static std::optional<MUserIcon> FindByIconId(int iconId);
+    /// None for no icon, and for one that this version lacks.
+    static Sprite SpriteByIconId(int iconId);
     /// Every icon and the choice of none, by ascending `icon_id`.
     static std::vector<MUserIcon> GetAllWithRemove();
 };

@@ -31,8 +31,7 @@ void TimelineItemView::ResetView() {
 }
 
 void TimelineItemView::ShowUserIcon() {
-    const auto icon = MUserIcon::FindByIconId(timeline.user_icon_id);
-    userIconImage.SetSprite(icon ? Sprite::Load("Textures/UserIcon/" + icon->file_name) : Sprite());
+    userIconImage.SetSprite(MUserIcon::SpriteByIconId(timeline.user_icon_id));
 }
 
 void TimelineItemView::ShowCar() {

@@ -1,0 +1,69 @@
+#include "screens/friends/FriendItemView.h"
+
+#include <array>
+
+#include "model/master/MUserIcon.h"
+#include "screens/friends/FriendController.h"
+#include "screens/friends/OwnProfile.h"
+
+namespace velmor {
+
+namespace {
+
+/// In the order of `FriendMeterLight`.
+constexpr std::array meterColors{Color::Rgb(0xff, 0xfa, 0x30), Color::Rgb(0x5b, 0xff, 0x30), Color::Rgb(0x29, 0xff, 0xe7),
+                                 Color::Rgb(0x8a, 0x1d, 0xff), Color::Rgb(0x00, 0xa0, 0xff), Color::Rgb(0xff, 0x2a, 0x81)};
+constexpr Color defaultColor = Color::Rgb(0x7a, 0x7d, 0x8a);
+
+/// The states of a `FriendMeter`.
+enum CheckInTime { Racing = 1, Parked = 2, Cruising = 3 };
+
+CheckInTime CheckInTimeOf(VisitStatusType status) {
+    switch (status) {
+        case VisitStatusType::Within30Min: return Racing;
+        case VisitStatusType::LessThan12HoursAgo: return Cruising;
+        default: return Parked;
+    }
+}
+
+}  // namespace
+
+void FriendItemView::Initialize(const TFriend& player, FriendMeterLight light, float animationSpeed) {
+    shown = player;
+    SetMeter(player, light, animationSpeed);
+    Log::Info("friend id:{0}, name:{1}, status:{2}, meterType:{3}, animationSpeed:{4}, LastPlayedAt: {5}", player.id,
+               player.name, static_cast<int>(player.status), static_cast<int>(light), animationSpeed, player.LastPlayedAt());
+}
+
+void FriendItemView::Initialize(const TUserStatus& status, FriendMeterLight light, float animationSpeed) {
+    shown = status;
+    SetMeter(OwnProfile(status), light, animationSpeed);
+    Log::Info("name:{0}, status:{1}, meterType:{2}, animationSpeed:{3}", status.name,
+               static_cast<int>(status.play_status), static_cast<int>(light), animationSpeed);
+}
+
+void FriendItemView::SetMeter(const TFriend& player, FriendMeterLight light, float animationSpeed) {
+    mainParts.SetActive(true);
+    meObj.SetActive(player.IsUser());
+    friendObj.SetActive(!player.IsUser());
+    nameText.SetText(player.name);
+    iconImage.SetSprite(MUserIcon::SpriteByIconId(player.icon_id));
+    statusText.SetText(player.LastPlayedAt());
+
+    const bool isLit = light != FriendMeterLight::None;
+    lights.SetActive(isLit);
+    animator.SetColorProperty("tint", isLit ? meterColors.at(static_cast<size_t>(light)) : defaultColor);
+    animator.Set("checkInTime", static_cast<int>(CheckInTimeOf(player.status)));
+    animator.Set("speed", animationSpeed);
+}
+
+void FriendItemView::OnSelect() {
+    if (const auto* player = std::get_if<TFriend>(&shown))
+        FriendController::ShowGarage(*player);
+    else if (const auto* status = std::get_if<TUserStatus>(&shown))
+        FriendController::Instance().ShowOwnDetail(*status);
+    else
+        FriendController::FriendAdd();
+}
+
+}  // namespace velmor

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "framework/loaders/RemoteImage.h"
+#include "model/records/TFriend.h"
+#include "model/records/TUserStatus.h"
+#include "platform/engine/Child.h"
+#include "platform/engine/widgets/Button.h"
+#include "screens/garage/CarRankView.h"
+
+namespace velmor {
+
+/// A row of the friend list, for a friend or for the player. Each row is initialised once.
+class FriendView : public Component {
+public:
+    void Initialize(const TUserStatus& status);
+    void Initialize(const TFriend& player);
+
+private:
+    void Draw(const TFriend& player);
+
+    Button rowButton{this, "rowButton"};
+    Text friendOrMyName{this, "friendOrMyName"};
+    Text prefecture{this, "prefecture"};
+    Text title{this, "carTitle"};
+    Text storeName{this, "storeName"};
+    RemoteImage logoImage{this, "logoImage"};
+    Widget myObject{this, "myObject"};
+    Text lastPlayedAt{this, "lastPlayedAt"};
+    Child<CarRankView> rankView{this, "rankView"};
+    Image iconImage{this, "iconImage"};
+};
+
+}  // namespace velmor
