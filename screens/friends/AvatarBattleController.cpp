@@ -4,23 +4,22 @@
 #include "platform/engine/Screen.h"
 #include "server/Api.h"
 #include "server/commands/DeleteAvatarBattlePartnerApi.h"
-#include "server/commands/GetAvatarBattlePartnerListApi.h"
 
 namespace velmor {
 
 void AvatarBattleController::Start() {
     VelmorSceneControllerBase::Start();
-    UpdateView();
+    UpdateView(TAvatarBattlePartner::GetAll());
     Api::CallWithLoading(GetAvatarBattlePartnerListApi{}).Complete({this, &AvatarBattleController::OnPartnerList});
 }
 
-void AvatarBattleController::OnPartnerList(const ApiResponse<>& response) {
-    if (ValidateApiResponse(response)) UpdateView();
+void AvatarBattleController::OnPartnerList(const ApiResponse<GetAvatarBattlePartnerListData>& response) {
+    if (ValidateApiResponse(response)) UpdateView(response.data.avatar_battle_cars);
 }
 
-void AvatarBattleController::UpdateView() {
+void AvatarBattleController::UpdateView(const std::vector<TAvatarBattlePartner>& partners) {
     itemContainer.Clear();
-    for (const auto& partner : TAvatarBattlePartner::GetAll()) {
+    for (const auto& partner : partners) {
         auto& row = itemContainer.Add();
         row.OnCarImageSelectedWithAvatarBattlePartnerCar = {this, &AvatarBattleController::ShowFullScreenImage};
         row.OnReleasePartner = {this, &AvatarBattleController::ReleasePartner};
@@ -43,7 +42,8 @@ Routine AvatarBattleController::ReleasePartner(TAvatarBattlePartner partner) {
     if (releasePopup->IsOpen()) releasePopup->Close();
     // Also after a failure, which may have been only the loss of the answer.
     Api::Call(GetAvatarBattlePartnerListApi{}).Complete({this, &AvatarBattleController::OnPartnerList});
-    if (ValidateApiResponse(response)) TextPopup::Alert(Localize("released_avatar"), Localize("complete_release_avatar"));
+    if (ValidateApiResponse(response))
+        TextPopup::Alert(Localize("released_avatar"), Localize("complete_release_avatar"));
 }
 
 void AvatarBattleController::ConfirmReleasePartner(const TAvatarBattlePartner& partner) {

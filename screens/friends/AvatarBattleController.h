@@ -6,6 +6,7 @@
 #include "screens/garage/ListCarItemView.h"
 #include "screens/shell/FullScreenImageView.h"
 #include "screens/shell/VelmorSceneController.h"
+#include "server/commands/GetAvatarBattlePartnerListApi.h"
 
 namespace velmor {
 
@@ -18,8 +19,8 @@ public:
 
 private:
     void Start() override;
-    void OnPartnerList(const ApiResponse<>& response);
-    void UpdateView();
+    void OnPartnerList(const ApiResponse<GetAvatarBattlePartnerListData>& response);
+    void UpdateView(const std::vector<TAvatarBattlePartner>& partners);
     void ShowFullScreenImage(const TAvatarBattlePartner& partner);
     void RegisterFromFriendList() { VelmorSceneLoader::LoadAvatarBattleFriendScene(); }
 

@@ -11,17 +11,18 @@ void AvatarBattleFriendController::Start() {
         DeleteData(CarAddedKey);
         return FooterBackButtonHandler();
     }
-    UpdateView();
+    UpdateView(TFriend::GetAll());
     Run(Refresh());
 }
 
 Routine AvatarBattleFriendController::Refresh() {
-    if (ValidateApiResponse(co_await Api::CallWithLoading(GetFriendListApi{}))) UpdateView();
+    const auto response = co_await Api::CallWithLoading(GetFriendListApi{});
+    if (ValidateApiResponse(response)) UpdateView(response.data.friendships);
 }
 
-void AvatarBattleFriendController::UpdateView() {
+void AvatarBattleFriendController::UpdateView(const std::vector<TFriend>& friends) {
     itemContainer.Clear();
-    for (const TFriend& player : TFriend::GetAll())
+    for (const TFriend& player : friends)
         itemContainer.Add().Initialize(player, {this, [player] { SelectedFriend(player); }});
     friendOfNumber.SetText(QString::number(itemContainer.Count()));
     noDataText.SetActive(itemContainer.Empty());

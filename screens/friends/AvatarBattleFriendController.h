@@ -15,7 +15,7 @@ public:
 private:
     void Start() override;
     Routine Refresh();
-    void UpdateView();
+    void UpdateView(const std::vector<TFriend>& friends);
     static void SelectedFriend(const TFriend& player);
 
     Text friendOfNumber{this, "friendOfNumber"};

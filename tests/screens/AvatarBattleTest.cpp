@@ -70,6 +70,17 @@ TEST(AvatarBattle, ThePopUpsThatHoldACarLeadToTheSameQuestions) {
     EXPECT_EQ(app.RowCount("rows"), 3);
 }
 
+TEST(AvatarBattle, AnAbsentListCountsZero) {
+    Driver app;
+    app.server.On("GetAvatarBattlePartnerList").Data(Json::object());
+    app.server.On("GetFriendList").Data(Json::object());
+    app.Open("AvatarBattle");
+    EXPECT_EQ(app.Text("carOfNumber"), "0");
+    app.Tap("addButton");
+    EXPECT_EQ(app.Text("friendOfNumber"), "0");
+    EXPECT_TRUE(app.IsVisible("noDataText"));
+}
+
 TOUR(AvatarBattle) {
     app.Open("Top");
     app.Tap("menuButton");

@@ -12,7 +12,9 @@ using standin::Json;
 
 TEST(Friend, ListsThePlayerFirstAndKeepsTheStoredFriendsWhenTheServerFails) {
     Driver app;
-    app.server.On("GetFriendList").Once().Edit([](Json& data) { std::swap(data["friendships"][0], data["friendships"][7]); });
+    app.server.On("GetFriendList").Once().Edit([](Json& data) {
+        std::swap(data["friendships"][0], data["friendships"][7]);
+    });
     app.Open("Friend");
     EXPECT_EQ(app.Text("friendCount"), "8/11");
     EXPECT_TRUE(app.IsVisible("rows/0/myObject"));
@@ -28,7 +30,7 @@ TEST(Friend, ListsThePlayerFirstAndKeepsTheStoredFriendsWhenTheServerFails) {
     EXPECT_EQ(app.RowCount("rows"), 9);
     EXPECT_EQ(app.Text("playVisibilityButton"), "非公開中");
 
-    app.server.On("GetFriendList").Data(Json::object());
+    app.server.On("GetFriendList").Data({{"friendships", Json::array()}});
     app.Tap("reloadButton");
     EXPECT_EQ(app.Text("friendCount"), "0/11");
     EXPECT_EQ(app.RowCount("rows"), 1);
@@ -152,7 +154,7 @@ TOUR(Friends) {
     app.Snapshot("remove");
     app.Tap("deletePopup/deleteButton");
     app.Confirm();
-    app.server.On("GetFriendList").Once().Data(Json::object());
+    app.server.On("GetFriendList").Once().Data({{"friendships", Json::array()}});
     app.Tap("reloadButton");
     app.Snapshot("empty");
 }
