@@ -3,6 +3,7 @@
 #include "framework/config/BaseConfig.h"
 #include "framework/loaders/AssetBundleLoader.h"
 #include "framework/util/DebugEx.h"
+#include "framework/util/UrlUtil.h"
 #include "model/store/DatabaseModel.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -16,8 +17,7 @@ namespace {
 
 /// The time keeps caches on the way from answering for the server.
 QString TimedAddress() {
-    const QString address = BaseConfig::ApiServer();
-    return address + (address.contains('?') ? "&t=" : "?t=") + QString::number(Clock::ToTicks(Clock::Now()));
+    return UrlUtil::AppendParam(BaseConfig::ApiServer(), "t", QString::number(Clock::ToTicks(Clock::Now())));
 }
 
 std::vector<HttpHeader> HeadersOf(const ApiEnvelope& envelope) {

@@ -40,7 +40,8 @@ struct Server::Impl {
         const TransferDeviation& transfer = deviation->transfer;
         HttpResponse response = transfer.response ? *transfer.response : ServeOrRefuse(request, *deviation);
         for (const auto& edit : transfer.edits) edit(response);
-        if (transfer.dropsConnection) client.Drop();
+        // A download may be repeated unnoticed, which would hide the fault; a post must never be.
+        if (transfer.dropsConnection) request.method == "POST" ? client.HangUp() : client.BreakOff();
         return response;
     }
 

@@ -71,16 +71,23 @@ bool DataCache::Store(const QByteArray& bytes, const QString& key, int lifetime,
     const auto compressed = bytes.size() > CompressionThreashold ? Compress(bytes) : std::nullopt;
     const QByteArray& payload = compressed ? *compressed : bytes;
 
-    // The app may die between the two writes below, and the table must not then describe other bytes: those of
-    // another encoding, or those that a lost table left under the same id.
     const auto known = cacheTable.GetCacheInfo(name);
     const QString payloadKey = known ? known->PayloadKey() : QString::number(cacheTable.NextId());
-    if (!known || known->compression != compressed.has_value() || known->encryption != encryption)
-        cacheStorage->Delete(payloadKey);
+    const auto writeEntry = [&] {
+        return cacheTable.SetCacheInfo(name, 0, lifetime, compressed.has_value(), encryption) > 0;
+    };
+    const auto writePayload = [&] {
+        return encryption ? cacheStorage->WriteEnc(payloadKey, payload) : cacheStorage->Write(payloadKey, payload);
+    };
 
-    const bool isStored =
-        cacheTable.SetCacheInfo(name, 0, lifetime, compressed.has_value(), encryption) > 0 &&
-        (encryption ? cacheStorage->WriteEnc(payloadKey, payload) : cacheStorage->Write(payloadKey, payload));
+    // The entry fits the old bytes and the new ones alike, so a full disk need not cost the old ones.
+    if (known && known->compression == compressed.has_value() && known->encryption == encryption)
+        return writePayload() && writeEntry();
+
+    // The app may die between the two writes, and the table must not then describe other bytes: those of another
+    // encoding, or those that a lost table left under the same id.
+    cacheStorage->Delete(payloadKey);
+    const bool isStored = writeEntry() && writePayload();
     if (!isStored) Drop(name);
     return isStored;
 }

@@ -37,6 +37,33 @@ struct Network {
     QNetworkAccessManager manager;
 };
 
+/// A request body that can be sent only once. When a connection closes before the answer begins, Qt rewinds the body
+/// and quietly sends the request again, although the server may have carried it out. Refused that, it reports an error.
+class SingleUseBody : public QIODevice {
+public:
+    explicit SingleUseBody(QByteArray bytes) : bytes(std::move(bytes)) { open(ReadOnly | Unbuffered); }
+
+    qint64 size() const override { return bytes.size(); }
+    bool seek(qint64 position) override { return position >= pos() && QIODevice::seek(position); }
+
+private:
+    qint64 readData(char* data, qint64 room) override {
+        const qint64 count = std::min(room, size() - pos());
+        std::copy_n(bytes.constData() + pos(), count, data);
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+    const QByteArray bytes;
+};
+
+QNetworkReply* PostOnce(QNetworkAccessManager& manager, const QNetworkRequest& request, const QByteArray& bytes) {
+    auto* body = new SingleUseBody(bytes);
+    QNetworkReply* reply = manager.post(request, body);
+    body->setParent(reply);
+    return reply;
+}
+
 /// Qt reports an error status as an error too, but there the server did answer.
 bool IsAnswered(QNetworkReply::NetworkError error, int status) {
     if (error == QNetworkReply::NoError) return status > 0;
@@ -78,7 +105,7 @@ private:
 
         auto& manager = AppWide<Network>().manager;
         pending.emplace();
-        reply = body ? manager.post(request, *body) : manager.get(request);
+        reply = body ? PostOnce(manager, request, *body) : manager.get(request);
         QObject::connect(reply, &QNetworkReply::redirected, &listener, [this](const QUrl& target) { Follow(target); });
         QObject::connect(reply, &QNetworkReply::finished, &listener, [this] { Finish(); });
     }

@@ -40,6 +40,7 @@ struct HttpResponse {
 class HttpRequest {
 public:
     static HttpRequest Get(const QString& url, double timeoutSeconds, const std::vector<HttpHeader>& headers = {});
+    /// Sends the body at most once: a lost connection, or a redirect that asks for it again, is a network error.
     static HttpRequest Post(const QString& url, const QByteArray& body, double timeoutSeconds,
                             const std::vector<HttpHeader>& headers = {});
 

@@ -3,13 +3,13 @@
 #include "framework/popup/TextPopup.h"
 #include "framework/text/CharValidator.h"
 #include "framework/text/Localize.h"
+#include "framework/text/StringExtension.h"
 
 namespace velmor::DisplayName {
 
 QString Cut(const QString& name) {
     constexpr qsizetype MaxLength = 5;
-    if (name.size() <= MaxLength) return name;
-    return name.left(name[MaxLength - 1].isHighSurrogate() ? MaxLength - 1 : MaxLength);
+    return CutToLength(name, MaxLength);
 }
 
 bool Validate(const QString& name) {

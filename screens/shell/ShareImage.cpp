@@ -19,7 +19,7 @@ void ShareImage(const QByteArray& bytes) {
 
     Log::Info("share image...");
     const QString file = Format("{0}/{1}_{2}.{3}", Folders::Cache(), VelmorConfig::ShareImageFileName,
-                                Clock::Now().toString("yyyyMMddHHmmss"), ImageUtil::IsJpeg(bytes) ? "jpg" : "png");
+                                Clock::Now().toString("yyyyMMddHHmmss"), ImageUtil::IsPng(bytes) ? "png" : "jpg");
     if (Files::Write(file, bytes, Files::Durability::Cached))
         ShareSheet::Instance().Share(file);
     else

@@ -1,17 +1,10 @@
 #include "server/commands/GetTimelineApi.h"
 
-#include "model/UserBasic.h"
-
 namespace velmor {
 namespace {
 
 std::vector<TimelineItemType> WantedTypes() {
-    std::vector<TimelineItemType> types;
-    if (UserBasic::IsTimelineDisplayStory()) types.push_back(TimelineItemType::Story);
-    if (UserBasic::IsTimelineDisplayInsideStore()) types.push_back(TimelineItemType::InsideStore);
-    if (UserBasic::IsTimelineDisplayBattleFieldMatch()) types.push_back(TimelineItemType::BattleFieldMatch);
-    if (UserBasic::IsTimelineDisplayTimeAttack()) types.push_back(TimelineItemType::TimeAttack);
-    if (UserBasic::IsTimelineDisplayLevelUp()) types.push_back(TimelineItemType::LevelUp);
+    auto types = TTimeline::DisplayedTypes();
     types.push_back(TimelineItemType::Operation);
     return types;
 }

@@ -12,10 +12,14 @@ bool Connection::IsGone(std::chrono::milliseconds patience) const {
     return poll(&watched, 1, static_cast<int>(patience.count())) > 0;
 }
 
-void Connection::Drop() const {
+void Connection::HangUp() const {
+    shutdown(socket, SHUT_RDWR);
+}
+
+void Connection::BreakOff() const {
     constexpr std::string_view Beginning = "HTTP/1.1 200 OK\r\nContent-Length: 4096\r\n\r\n...";
     send(socket, Beginning.data(), Beginning.size(), MSG_NOSIGNAL);
-    shutdown(socket, SHUT_RDWR);
+    HangUp();
 }
 
 }  // namespace standin

@@ -12,9 +12,11 @@ public:
     /// Whether the client has hung up or the server is stopping; waits up to `patience` for that to happen.
     bool IsGone(std::chrono::milliseconds patience = {}) const;
 
-    /// Begins an answer and hangs up in the middle of it. Hanging up before the first byte would not do: HTTP clients
-    /// take that for a stale connection and quietly send the request again.
-    void Drop() const;
+    /// Hangs up before the first byte of an answer. HTTP clients take that for a stale connection, and quietly send
+    /// the request again unless they are kept from it.
+    void HangUp() const;
+    /// Begins an answer and hangs up in the middle of it, which no client repeats by itself.
+    void BreakOff() const;
 
 private:
     int socket;

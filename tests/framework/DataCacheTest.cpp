@@ -112,15 +112,18 @@ TEST_F(DataCacheTest, ATableThatBreaksOffAnywhereNeverYieldsAnotherKeysBytes) {
     }
 }
 
-TEST_F(DataCacheTest, AFailedWriteLeavesNoEntry) {
-    for (const char* blocked : {"1.part", "table.part"}) {
+TEST_F(DataCacheTest, AFailedWriteLeavesWholeBytesOrNoEntry) {
+    const std::tuple<const char*, bool, std::optional<QString>> cases[] = {
+        {"1.part", true, "old"}, {"table.part", true, "new"}, {"1.part", false, {}}, {"table.part", false, {}}};
+    for (const auto& [blocked, encryption, left] : cases) {
+        SCOPED_TRACE(blocked);
         DataCache cache = Open();
         cache.Clear();
         cache.Set(QString("old"), "key", Forever, true);
         Files::MakeFolder(Path(blocked));
-        EXPECT_FALSE(cache.Set(QString("new"), "key", 60, true));
-        EXPECT_FALSE(cache.Exists("key"));
-        EXPECT_FALSE(Open().GetBytes("key"));
+        EXPECT_FALSE(cache.Set(QString("new"), "key", 60, encryption));
+        EXPECT_EQ(cache.GetString("key"), left);
+        EXPECT_EQ(Open().GetString("key"), left);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <QThread>
 
+#include "framework/overlay/FadeController.h"
+#include "framework/popup/TextPopup.h"
 #include "platform/core/Clock.h"
 #include "platform/engine/widgets/WebView.h"
 #include "standin/http/HttpServer.h"
@@ -166,6 +168,21 @@ TEST_F(WebViewTest, TheBackKeyWalksThePagesThenAsksToCloseButOnlyWhileTheViewSho
     PressBack();
     EXPECT_EQ(screen.closeRequests, 2) << "a new load has no past";
     EXPECT_EQ(screen.ownBackKeys, 1);
+}
+
+TEST_F(WebViewTest, UnderAMessageBoxOrAFadeTheViewLeavesTheBackKeyAlone) {
+    screen.webView.Show();
+    TextPopup::Alert("Read this first");
+    PressBack();
+    PopupManager::CloseAllPopups();
+    FadeController::Instance().FadeOut();
+    PressBack();
+    EXPECT_EQ(screen.closeRequests, 0);
+
+    sandbox.Wait(1);
+    FadeController::Instance().SetState(FadeController::EFadeState::In);
+    PressBack();
+    EXPECT_EQ(screen.closeRequests, 1);
 }
 
 TEST_F(WebViewTest, OnlyTheLastLoadReportsAndOnlyToAnEnabledScreen) {

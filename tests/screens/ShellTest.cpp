@@ -87,6 +87,24 @@ TEST_F(Shell, TheBackKeyWaitsForFadesOverlaysAndPopups) {
     EXPECT_EQ(app.Scene(), "C");
 }
 
+TEST_F(Shell, APopupThatGoesWithItsSceneOrOutlivesItHoldsNothingUp) {
+    Push({"B"});
+    Loader::AddAdditiveScene("C");
+    app.Settle();
+    auto& screen = *Engine::Instance().Find<BlankController>();
+    screen.Run([&]() -> Routine {
+        const auto overlay = LoadingView::Instance().ShowScoped();
+        screen.Instantiate<PopupManager>(screen.Root(), "PopupFrame").Show();
+        co_await TextPopup::Alert("Left behind").YES({&screen, [] { ADD_FAILURE(); }});
+    });
+    Loader::UnloadScene("C");
+    app.Settle();
+    app.Confirm();
+    app.Back();
+    EXPECT_EQ(app.Scene(), "A");
+    EXPECT_FALSE(app.IsCovered());
+}
+
 TEST_F(Shell, TargetedDataEndsWithAnyOtherLoad) {
     SceneData::SetTargetedData("B", "key", 5);
     SceneData::SetData("key", 6);
@@ -169,7 +187,7 @@ TEST_F(Shell, ASharedPictureIsNamedByTimeAndFormat) {
     app.SetNow(QDateTime({2024, 12, 13}, {0, 5, 7}, Qt::UTC));
     const Bitmap picture = Bitmap::Filled(4, 4, Color::White());
     ShareImage(picture.EncodePng());
-    ShareImage(picture.EncodeJpeg());
+    ShareImage(picture.EncodeJpeg().replace(3, 1, "\xE1"));  // As a camera writes it: Exif first.
     const QStringList& files = app.devices.shareSheet.files;
     ASSERT_EQ(files.size(), 2);
     EXPECT_THAT(files[0].toStdString(), EndsWith("/velmorcorvi_share_image_20241213090507.png"));

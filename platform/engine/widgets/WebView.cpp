@@ -1,5 +1,6 @@
 #include "platform/engine/widgets/WebView.h"
 
+#include <QQuickItem>
 #include <QUrl>
 
 #include "platform/device/WebBrowser.h"
@@ -11,6 +12,24 @@ namespace {
 /// Addresses also come from the server, and other schemes would show the phone's own files.
 bool IsWebAddress(const QUrl& url) {
     return url.isValid() && (url.scheme() == "https" || url.scheme() == "http") && !url.host().isEmpty();
+}
+
+bool BlocksTaps(const QQuickItem& item, QPointF scenePoint) {
+    if (!item.isVisible()) return false;
+    if (item.inherits("QQuickMouseArea") && item.contains(item.mapFromScene(scenePoint))) return true;
+    return std::ranges::any_of(item.childItems(),
+                               [&](const QQuickItem* child) { return BlocksTaps(*child, scenePoint); });
+}
+
+/// Whether a pop-up, a fade or the like lies in front of the middle of `view`.
+bool IsCovered(const QQuickItem& view) {
+    const QPointF middle = view.mapToScene(view.boundingRect().center());
+    for (const QQuickItem* item = &view; item->parentItem(); item = item->parentItem()) {
+        const auto siblings = item->parentItem()->childItems();
+        for (auto front = siblings.rbegin(); *front != item; ++front)
+            if (BlocksTaps(**front, middle)) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -56,7 +75,7 @@ private:
     }
 
     bool OnBackKey() override {
-        if (!Screen::Instance().IsInputEnabled()) return false;
+        if (!Screen::Instance().IsInputEnabled() || IsCovered(*Root().Item())) return false;
         if (page && page->CanGoBack())
             page->GoBack();
         else if (shouldClose)

@@ -6,6 +6,11 @@ namespace velmor {
 
 /// The ways to the remaining screens, to the official pages and to support.
 class MenuController : public VelmorSceneController<MenuController> {
+public:
+    /// Offers to wipe everything that the app has stored.
+    static void DebugButtonHandler();
+
+private:
     using WebPage = VelmorSceneLoader::FullScreenWebViewType;
 
     void Start() override;
@@ -17,7 +22,6 @@ class MenuController : public VelmorSceneController<MenuController> {
     static void FaqButtonHandler();
     static void ContactsButtonHandler();
     static void QuestionnaireButtonHandler();
-    static void DebugButtonHandler();
     Routine ShowVote();
 
     Button albumButton{this, "albumButton", &VelmorSceneLoader::LoadAlbumScene};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace velmor::JsonUtil {
+
+/// `text` as the inside of a JSON string in plain ASCII. The slash stays as it is.
+inline QString Escape(const QString& text) {
+    constexpr QStringView Special = u"\b\t\n\f\r\"\\";
+    constexpr QStringView Letters = u"btnfr\"\\";
+
+    QString escaped;
+    for (const QChar character : text) {
+        if (const qsizetype index = Special.indexOf(character); index >= 0)
+            escaped.append('\\').append(Letters[index]);
+        else if (character.unicode() < ' ' || character.unicode() > '~')
+            escaped += QString::asprintf("\\u%04X", character.unicode());
+        else
+            escaped += character;
+    }
+    return escaped;
+}
+
+}  // namespace velmor::JsonUtil
