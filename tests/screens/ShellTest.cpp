@@ -1,13 +1,15 @@
 #include "framework/config/VelmorUrl.h"
+#include "framework/loaders/VelmorResourceLoader.h"
 #include "framework/overlay/LoadingView.h"
 #include "framework/popup/TextPopup.h"
 #include "model/UserBasic.h"
 #include "platform/engine/Application.h"
 #include "screens/shell/ShareImage.h"
 #include "screens/shell/StandardDialogs.h"
-#include "screens/shell/VelmorSceneController.h"
+#include "screens/shell/VelmorSceneControllerWithPager.h"
 #include "screens/shell/library/DateChange.h"
 #include "tests/support/Driver.h"
+#include "tests/support/TestScene.h"
 
 namespace velmor {
 namespace {
@@ -17,6 +19,14 @@ using testing::EndsWith;
 using Loader = VelmorSceneLoader;
 
 struct BlankController : VelmorSceneController<BlankController> {};
+
+struct SevenItems : VelmorSceneControllerWithPager<SevenItems> {
+    void Start() override {
+        Paged::Start();
+        SetupPager(7);
+        UpdateView();
+    }
+};
 
 /// The app on scene "A", with the blank scenes "A" to "D".
 class Shell : public testing::Test {
@@ -162,6 +172,24 @@ TEST_F(Shell, EachNewVersionIsOfferedOnce) {
     EXPECT_TRUE(StandardDialogs::ConfirmAppVersionUp().IsNo());
     VelmorConfig::SetLatestVersion(100);
     EXPECT_TRUE(StandardDialogs::IsAppVersionUpDue());
+}
+
+TEST_F(Shell, ASavedPageThatNoLongerExistsBecomesTheLastOne) {
+    Loader::SetData("current_page_num_key_SevenItems", 3);
+    OpenTestScene<SevenItems>(app, "ScrollList { id: rows }\nPager { id: pager; width: 750 }");
+    EXPECT_THAT(app.Texts("pager"), testing::Contains("2").Times(2));
+    EXPECT_FALSE(app.IsEnabled("pager/nextButton"));
+    EXPECT_FALSE(Loader::HasKey("current_page_num_key_SevenItems"));
+}
+
+TEST_F(Shell, AFailedPreloadIsRetriedWithWhatItWasAskedFor) {
+    app.server.On("/asset/").Once().Http(500);
+    VelmorResourceLoader::RegisterPreloadTicket();
+    const auto preload = Engine::Instance().SceneServices().Run(BlankController::PreloadResource());
+    ASSERT_TRUE(app.StepUntil([&] { return app.Message() == Localize("faild_to_download_resource"); }));
+    app.Confirm();
+    app.Await(preload);
+    EXPECT_TRUE(ResourceLoader::IsCached({}, "textures/ticket/tickets"));
 }
 
 TEST_F(Shell, GatesNameWhatIsMissing) {
