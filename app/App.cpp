@@ -19,6 +19,7 @@ void Assemble() {
 }
 
 void Start() {
+    Engine::Instance().Persistent().Add<PushNotificationController>();
     Engine::Instance().LoadScene(BaseConfig::StartSceneName);
 }
 

@@ -9,13 +9,6 @@
 #include "screens/shell/ShareImage.h"
 
 namespace velmor {
-namespace {
-
-void Tell(const QString& messageKey, const QString& titleKey) {
-    TextPopup::Alert(Localize(messageKey), Localize(titleKey));
-}
-
-}  // namespace
 
 void AlbumScreen::ShowAlbum(const TAlbum& album, Callback<> onSetGarageImage) {
     albumPopup->Show();
@@ -45,7 +38,7 @@ Routine AlbumScreen::SaveAlbumImageToGallery(TAlbum album) {
 Routine AlbumScreen::ShareGarageImage(TAlbum album) {
     const QByteArray jpeg = co_await GetAlbumImage(album);
     if (jpeg.isEmpty())
-        Tell("error_occurred", "album_share_image_error_title");
+        TextPopup::Alert(Localize("error_occurred"), Localize("album_share_image_error_title"));
     else
         ShareImage(jpeg);
 }

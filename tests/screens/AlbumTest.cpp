@@ -159,9 +159,9 @@ TOUR(Album) {
     app.Tap("fullScreenButton");
     app.Snapshot("full-screen");
     app.Back();
-    AlbumDetailPopup::Instance().Initialize(TournamentRow(), 12, {});
-    app.Settle();
-    app.Snapshot("tournament");
+    app.Tap("saveButton");
+    app.Snapshot("saved");
+    app.Confirm();
     app.Tap("closeButton");
     app.Back();
     app.server.On("GetAlbumList").Data(Json::object());
@@ -179,6 +179,11 @@ TOUR(GaragePicture) {
     app.Snapshot("picture");
     app.Tap("setGarageButton");
     app.Snapshot("question");
+    app.Confirm();
+    app.Confirm();
+    app.Tap("rows/0");
+    app.Snapshot("default");
+    app.Confirm();
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "platform/device/Files.h"
 #include "platform/device/Folders.h"
 #include "screens/licence/LicenseEditController.h"
+#include "screens/licence/LicenseSelection.h"
+#include "screens/shell/VelmorSceneLoader.h"
 #include "tests/support/Tour.h"
 
 namespace velmor {
@@ -354,6 +356,17 @@ TEST(LicensePickers, ShowingAMaterialClearsItsNewMarkAndTheWayBackKeepsTheLayer)
     app.Tap("rows/1");
     EXPECT_EQ(app.Scene(), "LicenseEdit");
     EXPECT_TRUE(app.IsVisible("parts2"));
+}
+
+TEST(LicensePickers, TheTitlePickerFillsTheLayerThatWasAskedFor) {
+    Driver app;
+    OpenEditor(app);
+    ChooseCar(app);
+    SceneData::SetData(LicenseSelection::LayerIndexKey, 3);
+    VelmorSceneLoader::LoadSelectLicenseTitleScene();
+    app.Settle();
+    app.Tap("titleButton");
+    EXPECT_TRUE(app.IsVisible("parts1/titleText"));
 }
 
 TEST(LicensePickers, WithoutPhotosCountsZero) {

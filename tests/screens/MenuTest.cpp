@@ -1,9 +1,11 @@
 #include "framework/audio/AudioController.h"
 #include "framework/config/VelmorUrl.h"
+#include "framework/popup/PopupManager.h"
 #include "model/UserBasic.h"
+#include "model/records/TQuestionnaire.h"
 #include "model/records/TUserStatus.h"
-#include "screens/home/menu/NameEditPopup.h"
 #include "tests/support/Tour.h"
+#include "tests/support/WebSteps.h"
 
 namespace velmor {
 namespace {
@@ -14,28 +16,67 @@ using testing::ElementsAre;
 TEST(Menu, EveryEntryOpensItsScreenAndComesBack) {
     Driver app;
     app.Open("Menu");
-    const std::pair<const char*, const char*> entries[] = {
-        {"albumButton", "Album"},          {"settingButton", "Setting"},  {"aboutAppButton", "AboutApp"},
-        {"opinionsButton", "MenuWebView"}, {"carsButton", "MenuWebView"},
+    const std::pair<const char*, const char*> screens[] = {
+        {"albumButton", "Album"},
+        {"ticketBoxButton", "TicketBox"},
+        {"rankingButton", "RankingSelect"},
+        {"avatarBattleButton", "AvatarBattle"},
+        {"voteButton", "Vote"},
+        {"campaignButton", "Campaign"},
+        {"carDeleteButton", "DeleteCars"},
+        {"settingButton", "Setting"},
+        {"aboutAppButton", "AboutApp"},
     };
-    for (const auto& [button, scene] : entries) {
+    for (const auto& [button, scene] : screens) {
         app.Tap(button);
         EXPECT_EQ(app.Scene(), scene);
+        // The vote greets a newcomer with its rules and the day's tickets.
+        for (int greeting = 0; greeting < 2 && PopupManager::ExistOpenedPopup(); ++greeting) app.Confirm();
+        EXPECT_FALSE(app.IsCovered()) << button;
         app.Back();
         ASSERT_EQ(app.Scene(), "Menu") << button;
     }
 
-    app.Tap("faqButton");
+    const std::pair<const char*, QString> pages[] = {
+        {"carsButton", VelmorUrl::CarPage()},          {"courseButton", VelmorUrl::CoursePage()},
+        {"itemListButton", VelmorUrl::ItemListPage()}, {"bgmPageButton", VelmorUrl::BgmPage()},
+        {"opinionsButton", VelmorUrl::OpinionPage()},
+    };
+    for (const auto& [button, url] : pages) {
+        const QString caption = app.Text(button);
+        app.Tap(button);
+        EXPECT_EQ(app.devices.webView.Url(), url);
+        EXPECT_EQ(app.Text("titleText"), caption);
+        app.Back();
+        ASSERT_EQ(app.Scene(), "Menu") << button;
+    }
+
+    for (const char* button : {"faqButton", "contactsButton"}) {
+        app.Tap(button);
+        app.Confirm();
+    }
+    EXPECT_THAT(app.devices.opener.opened, ElementsAre(VelmorUrl::FAQ(), VelmorUrl::Contant()));
+}
+
+TEST(Menu, TheQuestionnaireIsOfferedWithinItsPeriodAndItsVisitIsReported) {
+    Driver app;
+    app.SignIn();
+    TQuestionnaire::ReplaceAll(TQuestionnaire{.end_at = 5, .site_url = "https://example.test/ask"});
+    app.Open("Menu");
+    EXPECT_FALSE(app.IsEnabled("questionnaireButton"));
+
+    app.Open("Top");
+    app.Tap("menuButton");
+    app.Tap("questionnaireButton");
     app.Confirm();
-    EXPECT_THAT(app.devices.opener.opened, ElementsAre(VelmorUrl::FAQ()));
+    EXPECT_THAT(app.devices.opener.opened, ElementsAre(TQuestionnaire::Instance()->site_url));
+    EXPECT_EQ(app.server.LastCommand("EditUser")["is_questionnaire_visited"], true);
 }
 
 TEST(Menu, TheOfficialPageGetsTheAppsUserAgentFromItsFirstRequest) {
     Driver app;
     app.Open("Menu");
     app.Tap("courseButton");
-    EXPECT_EQ(app.Text("titleText"), "Courses");
-    EXPECT_EQ(app.devices.webView.Url(), VelmorUrl::CoursePage());
     EXPECT_EQ(app.server.Requests("/official/").at(0).Header("User-Agent"), VelmorConfig::UserAgent);
 }
 
@@ -57,6 +98,8 @@ TEST(Menu, TheDebugClearLeavesNoAccountAndNoTable) {
     app.Open("Menu");
     app.Tap("debugButton");
     app.Confirm();
+    app.Confirm();
+    EXPECT_TRUE(app.IsVisible("startButton"));
     app.Restart();
     EXPECT_FALSE(UserBasic::Exists());
     EXPECT_FALSE(TUserStatus::Exists());
@@ -108,6 +151,18 @@ TEST(Setting, SavingKeepsTheLocalSettingsEvenWhenTheServerRefusesThePushSwitches
     EXPECT_FALSE(UserBasic::IsSeOn());
 }
 
+TEST(Setting, CancellingAfterAFailedSaveBringsTheFormerSoundBack) {
+    Driver app;
+    app.Open("Setting");
+    app.Tap("bgmOnOffToggle");
+    app.server.On("EditUser").Fail(500);
+    app.Tap("saveButton");
+    app.Confirm();
+    app.Tap("cancelButton");
+    EXPECT_TRUE(UserBasic::IsBgmOn());
+    EXPECT_EQ(AudioController::Instance().BgmVolume(), 0.75f);
+}
+
 TEST(Setting, TheVisibilityThatWasTappedLastIsSavedAndNeedsACard) {
     Driver app;
     app.Open("Setting");
@@ -148,8 +203,8 @@ TEST(BgmChoice, AnAuditionEndsWithTheScreenAndAChosenTrackStays) {
 
 TEST(NameEdit, RefusesEmptyAndHalfWidthNamesAndCutsLongOnesBetweenCharacters) {
     Driver app;
-    app.Open("Menu");
-    NameEditPopup::Instance().Show();
+    app.Open("MyPage");
+    app.Tap("editNameButton");
     for (const char* refused : {"", "カナ1"}) {
         app.Type("nameInputField", refused);
         app.Tap("saveButton");
@@ -173,6 +228,7 @@ TOUR(Menu) {
     app.Snapshot("browser");
     app.Confirm();
     app.Tap("carsButton");
+    WebSteps::AwaitPage(app);
     app.Snapshot();
     app.Back();
     app.Tap("aboutAppButton");
@@ -182,7 +238,12 @@ TOUR(Menu) {
     app.Tap("closeButton");
     app.Tap("privacyPolicyButton");
     app.Wait(0.5);
+    WebSteps::AwaitPage(app);
     app.Snapshot("privacy");
+    app.Back();
+    app.Back();
+    app.Tap("debugButton");
+    app.Snapshot("debug-clear");
 }
 
 TOUR(MenuSettings) {

@@ -66,6 +66,17 @@ TEST(MyPage, AsksForTheCarTicketsUntilItHasThem) {
     }
 }
 
+TEST(MyPage, LeadsToTheMilesTheFriendsAndTheAccount) {
+    Driver app;
+    app.Open("MyPage");
+    for (const auto& [button, scene] :
+         {std::pair{"mileButton", "Mile"}, {"friendButton", "Friend"}, {"registerIdButton", "RegisterId"}}) {
+        app.Tap(button);
+        EXPECT_EQ(app.Scene(), scene);
+        app.Back();
+    }
+}
+
 TOUR(MyPage) {
     app.Open("Top");
     app.Tap("myPageButton");
@@ -76,6 +87,10 @@ TOUR(MyPage) {
     app.Tap("editNameButton");
     EXPECT_TRUE(app.IsVisible("NameEditPopup"));
     app.Snapshot("name");
+    app.Type("nameInputField", "カナタ");
+    app.Tap("saveButton");
+    app.Snapshot("name-changed");
+    app.Confirm();
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ namespace velmor {
 namespace {
 
 using namespace AccountSteps;
+using namespace WebSteps;
 using standin::Json;
 using standin::World;
 using testing::HasSubstr;
@@ -305,15 +306,14 @@ void TapInFromTop(Driver& app, Links links) {
 }
 
 TOUR(AccountLink) {
-    app.devices.webView.useRealBrowser = true;
     TapInFromTop(app, {});
     app.Snapshot();
     app.Tap("hlidButton");
     app.Snapshot("choice");
     app.Tap("loginButton");
-    AwaitRealPage(app);
+    AwaitPage(app);
     app.Snapshot();
-    LogInForReal(app, World::SpareMail);
+    LogInAs(app, World::SpareMail);
     app.Snapshot("done");
     OfferCards(app, {});
     app.Confirm();
@@ -337,6 +337,9 @@ TOUR(CardRegistration) {
     app.Tap("zelvatagButton");
     app.Confirm();
     app.Snapshot("release");
+    app.Confirm();
+    app.Snapshot("released");
+    app.Confirm();
 }
 
 }  // namespace

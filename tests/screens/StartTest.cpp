@@ -1,9 +1,11 @@
 #include "framework/audio/AudioController.h"
 #include "framework/config/VelmorUrl.h"
+#include "framework/popup/PopupManager.h"
 #include "framework/storage/LocalPrefs.h"
 #include "framework/text/Localize.h"
 #include "model/UserBasic.h"
 #include "model/records/TCar.h"
+#include "model/records/TQuestionnaire.h"
 #include "platform/device/Files.h"
 #include "platform/engine/Application.h"
 #include "screens/shell/SceneData.h"
@@ -14,6 +16,7 @@ namespace velmor {
 namespace {
 
 using namespace AccountSteps;
+using namespace WebSteps;
 using standin::Json;
 using standin::World;
 using testing::ElementsAre;
@@ -64,8 +67,12 @@ TEST(Start, ANewPlayerSignsUpAndIsLoggedInAfterARestart) {
     app.server.ClearRequests();
     app.Launch();
     EXPECT_THAT(FirstCommands(app, 4), ElementsAre("GetAppConfig", "Login", "GetLicenseMaterials", "GetMstTopics"));
-    EXPECT_TRUE(IsHome(app));
+    EXPECT_EQ(app.Scene(), "Topics");
+    EXPECT_FALSE(app.IsCovered());
     EXPECT_EQ(AudioController::Instance().BgmVolume(), 0);
+
+    app.devices.push.messageReceived({});
+    EXPECT_TRUE(app.Logged("Received a new message"));
 }
 
 TEST(Start, ClearsWhatThePreviousEditionLeftOnce) {
@@ -216,7 +223,7 @@ TEST(Restore, TheRealBrowserBringsTheAccountToAnEmptyPhone) {
     app.devices.webView.useRealBrowser = true;
     app.Launch();
     app.Tap("restoreButton");
-    LogInForReal(app, World::VeteranMail);
+    LogInAs(app, World::VeteranMail);
     EXPECT_EQ(app.Message(), "Welcome back.\nYour account has been restored.");
     app.Confirm();
     EXPECT_TRUE(IsHome(app));
@@ -295,11 +302,10 @@ TEST(Restore, AnAccountThatTheDiskRefusesIsNoSuccessUntilItIsWritten) {
 }
 
 TOUR(FirstRun) {
-    app.devices.webView.useRealBrowser = true;
     app.Launch();
     app.Snapshot();
     app.Tap("startButton");
-    AwaitRealPage(app);
+    AwaitPage(app);
     app.Snapshot("terms");
     app.Tap("continueButton");
     app.Snapshot("terms-agree");
@@ -309,21 +315,58 @@ TOUR(FirstRun) {
         app.Tap(page < 4 ? "nextButton" : "startButton");
     }
     app.Snapshot("name");
-    const BrokenDisk disk(app);
-    EnterName(app);
-    app.Snapshot("not-saved");
+    {
+        const BrokenDisk disk(app);
+        EnterName(app);
+        app.Snapshot("not-saved");
+    }
+    app.Confirm();
+    EXPECT_TRUE(IsHome(app));
+}
+
+TOUR(DebugStart) {
+    app.World().Edit(app.UniqueId(), [](standin::Account& account) { account.questionnaireVisited = false; });
+    app.Launch();
+    app.Tap("debugButton");
+
+    EXPECT_TRUE(app.Picture("ticketImage"));
+    app.Confirm();
+    app.Decline();
+    ASSERT_EQ(app.Scene(), "Topics");
+    EXPECT_GT(app.RowCount("rows"), 1);
+    app.Back();
+
+    EXPECT_EQ(app.Message(), Localize("play_visibility_message"));
+    app.Confirm();
+    app.Tap("registerButton");
+    app.Confirm();
+    EXPECT_EQ(app.Message(), TQuestionnaire::Instance().value().message);
+    app.Confirm();
+    EXPECT_EQ(app.Text("TextPopup/titleField"), Localize("velmor_tamvale"));
+    app.Decline();
+    EXPECT_TRUE(app.IsVisible("scratchItemPopup"));
+    app.Decline();
+
+    ASSERT_TRUE(app.StepUntil([&] { return app.IsVisible("checkInButton"); }));
+    app.Settle();
+    EXPECT_FALSE(app.IsCovered() || PopupManager::ExistOpenedPopup());
+    for (const char* widget : {"tileMap", "storeName", "scratchCount"}) EXPECT_TRUE(app.IsVisible(widget)) << widget;
+    EXPECT_EQ(app.Text("playerName"), app.World().Read(app.UniqueId()).name);
+    EXPECT_TRUE(app.Picture("firstEntry/carImage"));
+    app.Snapshot("debug-start");
 }
 
 TOUR(Restore) {
-    app.devices.webView.useRealBrowser = true;
     app.Launch();
     app.Tap("debugAccounts/2");
     app.Snapshot("typed-id");
     app.Tap("restoreButton");
-    AwaitRealPage(app);
+    AwaitPage(app);
     app.Snapshot();
-    LogInForReal(app, World::VeteranMail);
+    LogInAs(app, World::VeteranMail);
     app.Snapshot("done");
+    app.Confirm();
+    EXPECT_TRUE(IsHome(app));
 }
 
 }  // namespace

@@ -72,12 +72,15 @@ TOUR(TitleEdit) {
     app.Tap("stock/4");
     app.Tap("registerButton");
     app.Snapshot("add");
-    app.Tap("closeButton");
+    app.Tap("confirmButton");
+    app.Confirm();
     app.Tap("favorites/1");
     app.Snapshot("selected");
     app.Tap("changeButton");
     app.Snapshot("change");
-    app.Tap("closeButton");
+    app.Tap("confirmButton");
+    app.Confirm();
+    app.Tap("favorites/1");
     app.Tap("releaseButton");
     app.Snapshot("remove");
     app.server.On("GetTitleList").Data(Json::object());

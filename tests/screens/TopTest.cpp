@@ -4,7 +4,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/widgets/Map.h"
-#include "screens/home/TopTimelineItemView.h"
+#include "screens/home/library/TopTimelineItemView.h"
 #include "screens/shell/VelmorSceneLoader.h"
 #include "tests/support/Tour.h"
 
@@ -73,6 +73,18 @@ TEST(Top, TheFirstArrivalShowsThePresentsAndThenTheNews) {
     EXPECT_EQ(app.Scene(), "Top");
     EXPECT_EQ(app.server.Count("GetUserStatus"), 1);
     EXPECT_EQ(app.server.Count("PresentItem"), 1);
+}
+
+TEST(Top, TheLastPresentLeadsToTheTicketBoxAndTheNewsWaitsForTheReturn) {
+    Driver app;
+    SignInWithPresentsDue(app);
+    SceneData::SetData("start_up", true);
+    app.Open("Top");
+    app.Confirm();
+    app.Confirm();
+    EXPECT_EQ(app.Scene(), "TicketBox");
+    app.Back();
+    EXPECT_EQ(app.Scene(), "Topics");
 }
 
 TEST(Top, OnlyMaintenanceAndAForcedUpdateStopThePage) {

@@ -1,6 +1,7 @@
 #include "model/records/TTopics.h"
 #include "model/records/TTopicsVote.h"
 #include "tests/support/Tour.h"
+#include "tests/support/WebSteps.h"
 
 namespace velmor {
 namespace {
@@ -81,6 +82,7 @@ TOUR(Topics) {
     app.Snapshot("detail");
     app.Back();
     app.Tap("rows/1");
+    WebSteps::AwaitPage(app);
     app.Snapshot();
     app.Back();
     app.Back();

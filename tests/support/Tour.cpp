@@ -8,6 +8,8 @@ void RunTourChapter(void (*walk)(Driver& app)) {
     Driver app(isJapanese ? Rig::Language::Japanese : Rig::Language::English,
                {size.front().toInt(), size.back().toInt()});
     app.pictureFolder = qEnvironmentVariable("VELMOR_TOUR_FOLDER");
+    // The real browser takes seconds, which only a picture of a page is worth.
+    app.devices.webView.useRealBrowser = !app.pictureFolder.isEmpty();
     walk(app);
 }
 

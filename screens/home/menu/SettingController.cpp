@@ -10,11 +10,19 @@
 
 namespace velmor {
 
+void SettingController::Sound::Store() const {
+    UserBasic::SetBgmVolume(bgmVolume);
+    UserBasic::SetIsBgmOn(bgmOn);
+    UserBasic::SetSeVolume(seVolume);
+    UserBasic::SetIsSeOn(seOn);
+}
+
 void SettingController::OnEnable() {
-    bgmVolumeSlider.SetValue(UserBasic::BgmVolume());
-    bgmOnOffToggle.SetIsOn(UserBasic::IsBgmOn());
-    seVolumeSlider.SetValue(UserBasic::SeVolume());
-    seOnOffToggle.SetIsOn(UserBasic::IsSeOn());
+    beforeValue = {UserBasic::BgmVolume(), UserBasic::IsBgmOn(), UserBasic::SeVolume(), UserBasic::IsSeOn()};
+    bgmVolumeSlider.SetValue(beforeValue.bgmVolume);
+    bgmOnOffToggle.SetIsOn(beforeValue.bgmOn);
+    seVolumeSlider.SetValue(beforeValue.seVolume);
+    seOnOffToggle.SetIsOn(beforeValue.seOn);
     changeBgmButton.Set("value", UserBasic::CurrentBgmName());
 
     storyTimelineToggle.SetIsOn(UserBasic::IsTimelineDisplayStory());
@@ -33,6 +41,11 @@ void SettingController::OnEnable() {
 
 void SettingController::OnDisable() {
     UserBasic::ApplyVolumes();
+}
+
+void SettingController::BackButtonHandler() {
+    beforeValue.Store();
+    VelmorSceneLoader::LoadHistoryBackScene();
 }
 
 void SettingController::ApplyVolumes() {
@@ -60,10 +73,7 @@ void SettingController::ShowPlayVisibility() {
 }
 
 Routine SettingController::Save() {
-    UserBasic::SetBgmVolume(bgmVolumeSlider.Value());
-    UserBasic::SetIsBgmOn(bgmOnOffToggle.IsOn());
-    UserBasic::SetSeVolume(seVolumeSlider.Value());
-    UserBasic::SetIsSeOn(seOnOffToggle.IsOn());
+    Sound{bgmVolumeSlider.Value(), bgmOnOffToggle.IsOn(), seVolumeSlider.Value(), seOnOffToggle.IsOn()}.Store();
     UserBasic::SetIsTimelineDisplayStory(storyTimelineToggle.IsOn());
     UserBasic::SetIsTimelineDisplayInsideStore(insideStoreTimelineToggle.IsOn());
     UserBasic::SetIsTimelineDisplayBattleFieldMatch(battleFieldMatchTimelineToggle.IsOn());

@@ -10,8 +10,19 @@ namespace velmor {
 /// Sound, timeline, push and privacy settings. Sound changes are heard at once but stored only by saving, so however
 /// the screen is left, the stored volumes are heard again.
 class SettingController : public VelmorSceneController<SettingController> {
+    struct Sound {
+        float bgmVolume;
+        bool bgmOn;
+        float seVolume;
+        bool seOn;
+
+        void Store() const;
+    };
+
     void OnEnable() override;
     void OnDisable() override;
+    /// Cancels. That also takes back the sound of a save that the server refused.
+    void BackButtonHandler() override;
 
     void ApplyVolumes();
     void SoundInitialButtonHandler();
@@ -38,6 +49,8 @@ class SettingController : public VelmorSceneController<SettingController> {
     Button sharedSettingButton{this, "sharedSettingButton", &SettingController::SelectSharedSettingButtonHander};
     Button cancelButton{this, "cancelButton", &SettingController::BackButtonHandler};
     Button saveButton{this, "saveButton", &SettingController::Save};
+
+    Sound beforeValue{};
 };
 
 }  // namespace velmor

@@ -1,11 +1,11 @@
-#include "tests/support/AccountSteps.h"
+#include "tests/support/WebSteps.h"
 
 #include <set>
 
 #include <QQuickItem>
 #include <QThread>
 
-namespace velmor::AccountSteps {
+namespace velmor::WebSteps {
 namespace {
 
 /// The browser draws and runs scripts unannounced, so real time has to pass.
@@ -25,12 +25,16 @@ bool ShowsAPage(Driver& app) {
 
 }  // namespace
 
-void AwaitRealPage(Driver& app) {
-    Await(app, [&] { return ShowsAPage(app); });
+void AwaitPage(Driver& app) {
+    if (app.devices.webView.useRealBrowser) Await(app, [&] { return ShowsAPage(app); });
 }
 
-void LogInForReal(Driver& app, const QString& mail) {
-    AwaitRealPage(app);
+void LogInAs(Driver& app, const QString& mail) {
+    if (!app.devices.webView.useRealBrowser) {
+        app.devices.webView.Submit({{"mail", mail}, {"password", "secret"}});
+        return app.Settle();
+    }
+    AwaitPage(app);
     const QString script = Format(
         "document.getElementById('mail').value = '{0}'; document.getElementById('password').value = 'secret';"
         "document.getElementById('submit').click()",
@@ -41,4 +45,4 @@ void LogInForReal(Driver& app, const QString& mail) {
     app.Settle();
 }
 
-}  // namespace velmor::AccountSteps
+}  // namespace velmor::WebSteps
