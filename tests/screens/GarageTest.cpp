@@ -1,4 +1,7 @@
 #include "model/records/TCar.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Screen.h"
+#include "screens/garage/CarRankView.h"
 #include "screens/shell/SceneData.h"
 #include "tests/support/Tour.h"
 
@@ -59,6 +62,16 @@ TEST(Garage, ARowFallsBackToItsLogoAndShowsAShieldRatherThanAnEndedStreak) {
     EXPECT_EQ(app.Text("rows/0/consecutiveWins"), "Streak of 7");
     EXPECT_TRUE(app.IsVisible("rows/0/badgeShield"));
     EXPECT_FALSE(app.IsVisible("rows/0/badgeStop"));
+}
+
+TEST(CarRankView, AReusedBadgeComesBackAfterLevelZero) {
+    Driver app;
+    app.SignIn();
+    auto& badge = Engine::Instance().Persistent().Instantiate<CarRankView>(Screen::Instance().Overlay(0));
+    for (const int level : {1, 0, 1}) {
+        badge.Initialize(level);
+        EXPECT_EQ(static_cast<bool>(app.Picture("CarRankView/rankBgImage")), level > 0);
+    }
 }
 
 TOUR(Garage) {
