@@ -19,11 +19,13 @@ QString RookiesId(Driver& app) {
     return app.World().Execute({{"_name", "GetFriendExchangeId"}}, {"rookie"}).data.at("uuid").get<QString>();
 }
 
-/// Holds the picture to the camera until the reader has found its code and the server has answered.
+/// Holds the picture to the camera until the reader has found its code, and waits for the server's answer.
 void Show(Driver& app, const Bitmap& picture) {
     app.devices.camera.Hold(picture);
-    if (!app.StepUntil([&] { return app.devices.camera.isPlaying; }) || !app.StepUntil([&] { return !app.devices.camera.isPlaying; }))
+    if (!app.StepUntil([&] { return app.devices.camera.isPlaying; }) ||
+        !app.StepUntil([&] { return !app.devices.camera.isPlaying; }))
         throw std::runtime_error("The reader found no code");
+    app.devices.camera.Hold({});
     app.Settle();
 }
 
@@ -56,19 +58,16 @@ TEST(FriendCode, ReadingGoesOnAfterEveryRefusal) {
     app.Open("FriendAddReadQRCode");
     Show(app, CodeOf("not a player"));
     EXPECT_TRUE(app.Message().startsWith("This QR code cannot be used."));
-    app.devices.camera.Hold({});
     app.Confirm();
 
     app.server.On("GetFriendReadInCode").Edit([](Json& data) { data["icon_id"] = "3x"; });
     const Bitmap code = CodeOf(RookiesId(app));
     Show(app, code);
     EXPECT_FALSE(app.Picture("addPopup/iconImage"));
-    app.devices.camera.Hold({});
     app.Tap("addPopup/cancelButton");
     EXPECT_TRUE(app.devices.camera.isPlaying);
 
     Show(app, code);
-    app.devices.camera.Hold({});
     app.server.On("AddFriendship").Fail(1005);
     app.Tap("addPopup/addButton");
     app.Confirm();
@@ -115,7 +114,7 @@ TOUR(FriendCode) {
     Show(app, CodeOf(RookiesId(app)));
     app.Snapshot("found");
     app.Tap("addPopup/addButton");
-    app.Confirm();
+    app.Tap("TextPopup/centerButton");
     app.WaitForScene("Friend");
 }
 

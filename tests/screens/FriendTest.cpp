@@ -153,7 +153,7 @@ TOUR(Friends) {
     app.Tap("deleteButton");
     app.Snapshot("remove");
     app.Tap("deletePopup/deleteButton");
-    app.Confirm();
+    app.Tap("TextPopup/centerButton");
     app.server.On("GetFriendList").Once().Data({{"friendships", Json::array()}});
     app.Tap("reloadButton");
     app.Snapshot("empty");
