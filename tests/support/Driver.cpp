@@ -186,7 +186,9 @@ void Driver::Back() {
 
 void Driver::Confirm() {
     const auto popups = PopupManager::OpenedPopups();
-    const bool hasOneButton = !popups.empty() && popups.back()->Root().Find("centerButton").IsActive();
+    // A fault on the wire may leave a pop-up without those buttons in front.
+    auto* dialog = popups.empty() ? nullptr : dynamic_cast<InteractivePopup*>(popups.back().Get());
+    const bool hasOneButton = dialog && dialog->Root().Find("centerButton").IsActive();
     Tap(hasOneButton ? "centerButton" : "rightButton");
 }
 
