@@ -3,6 +3,8 @@ import Velmor
 
 // A pop-up that is answered: with the centre button, or with the left (no) or the right (yes) one.
 PopupFrame {
+    property alias yesKey: rightButton.key
+
     buttons: [
         Button {
             id: leftButton

@@ -1,22 +1,24 @@
 import QtQuick
+import QtQuick.Layouts
 import Velmor
 
-// The line above a list that says how many entries it has.
-Row {
+// The line above a list that says how many entries it has, `text`. Its children stand at its right end.
+RowLayout {
     property alias key: caption.key
     property alias text: count.text
 
-    x: Theme.margin + 4
-    height: 76
+    x: Theme.margin
+    width: parent.width - 2 * Theme.margin
+    height: Math.max(76, implicitHeight + 16)
     spacing: 12
 
     Caption {
         id: caption
-        height: parent.height
+        leftPadding: 4
     }
     Label {
         id: count
-        height: parent.height
+        Layout.fillWidth: true
         bold: true
     }
 }

@@ -10,6 +10,7 @@ Rectangle {
     // What stands at the header's right end, and what fills the footer bar.
     property alias actions: actionRow.data
     property alias footer: footerArea.data
+    property bool hasFooter: footerArea.children.length > 0
     // Pop-ups and other views that cover the header and the footer too.
     property alias overlays: overlayArea.data
     // A page that is closed, rather than gone back from, shows a cross.
@@ -75,7 +76,7 @@ Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width
         height: Theme.footer
-        visible: footerArea.children.length > 0
+        visible: page.hasFooter
         color: Theme.surface
 
         Divider {

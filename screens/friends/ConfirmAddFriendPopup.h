@@ -16,8 +16,8 @@ private:
     void CloseButtonHandler();
 
     Child<FriendItemView> metter{this, "metter"};
-    Button cancelButton{this, "cancelButton", &ConfirmAddFriendPopup::CloseButtonHandler};
-    Button addButton{this, "addButton", &ConfirmAddFriendPopup::AddButtonHandler};
+    Button cancelButton{this, "leftButton", &ConfirmAddFriendPopup::CloseButtonHandler};
+    Button addButton{this, "rightButton", &ConfirmAddFriendPopup::AddButtonHandler};
     QString qrCode;
 };
 

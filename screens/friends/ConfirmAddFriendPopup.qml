@@ -1,19 +1,9 @@
 import QtQuick
 import Velmor
 
-PopupFrame {
+DialogFrame {
     titleKey: "friendAdd_question"
-    buttons: [
-        Button {
-            id: cancelButton
-            key: "cancel"
-        },
-        Button {
-            id: addButton
-            key: "friendAdd_yes"
-            primary: true
-        }
-    ]
+    yesKey: "friendAdd_yes"
 
     FriendItemView {
         id: metter

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Velmor
 
 Page {
@@ -27,22 +26,10 @@ Page {
         }
     ]
 
-    RowLayout {
-        id: toolbar
-        x: Theme.margin
-        y: 8
-        width: parent.width - 2 * Theme.margin
-        spacing: 12
+    ItemCount {
+        id: friendCount
+        key: "friends"
 
-        Caption {
-            leftPadding: 4
-            key: "friends"
-        }
-        Label {
-            id: friendCount
-            Layout.fillWidth: true
-            bold: true
-        }
         Caption {
             key: "friend_visibility"
         }
@@ -55,7 +42,7 @@ Page {
     ScrollList {
         id: rows
         anchors.fill: parent
-        anchors.topMargin: toolbar.height + 12
+        anchors.topMargin: friendCount.height + 4
         topPadding: 4
     }
     EmptyState {

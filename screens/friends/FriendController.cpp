@@ -1,6 +1,7 @@
 #include "screens/friends/FriendController.h"
 
 #include "screens/home/menu/PopupSharedSetting.h"
+#include "screens/stores/PlayerController.h"
 #include "server/Api.h"
 #include "server/commands/GetFriendListApi.h"
 #include "server/commands/GetUserStatusApi.h"
@@ -18,7 +19,8 @@ Routine FriendController::Refresh() {
     const auto showVisibility = [this](const ApiResponse<TUserStatus>& response) {
         if (response.HasData()) SetPlayVisibility(response.data.last_played_store_open_range);
     };
-    const auto response = co_await Api::CallWithLoading(GetUserStatusApi{}.Then({this, showVisibility}), GetFriendListApi{});
+    const auto response =
+        co_await Api::CallWithLoading(GetUserStatusApi{}.Then({this, showVisibility}), GetFriendListApi{});
     if (ValidateApiResponse(response)) UpdateView();
 }
 
@@ -62,8 +64,7 @@ void FriendController::ShowGarage(const TFriend& player) {
 }
 
 void FriendController::ShowLastPlayedAt(const PlayerStoresInfo& store) {
-    SetTargetedData("Player", "storeDetail_store", store);
-    VelmorSceneLoader::LoadPlayerScene();
+    PlayerController::Open(store);
 }
 
 }  // namespace velmor

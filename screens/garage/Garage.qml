@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Velmor
 
 Page {
@@ -8,22 +7,10 @@ Page {
         id: pager
     }
 
-    RowLayout {
-        id: toolbar
-        x: Theme.margin
-        y: 8
-        width: parent.width - 2 * Theme.margin
-        spacing: 12
+    ItemCount {
+        id: countText
+        key: "garage_car_count"
 
-        Caption {
-            leftPadding: 4
-            key: "garage_car_count"
-        }
-        Label {
-            id: countText
-            Layout.fillWidth: true
-            bold: true
-        }
         Button {
             id: albumButton
             key: "album"
@@ -39,7 +26,7 @@ Page {
     ScrollList {
         id: rows
         anchors.fill: parent
-        anchors.topMargin: toolbar.height + 12
+        anchors.topMargin: countText.height + 4
         topPadding: 4
     }
 

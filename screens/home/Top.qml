@@ -18,27 +18,27 @@ Page {
         }
     ]
     footer: [
-        TopTabButton {
+        FooterTab {
             id: garageButton
             key: "garage"
             iconName: "garage"
         },
-        TopTabButton {
+        FooterTab {
             id: rankButton
             key: "ranking"
             iconName: "ranking"
         },
-        TopTabButton {
+        FooterTab {
             id: ticketButton
             key: "tickets"
             iconName: "ticket"
         },
-        TopTabButton {
+        FooterTab {
             id: friendButton
             key: "friends"
             iconName: "friends"
         },
-        TopTabButton {
+        FooterTab {
             id: menuButton
             key: "menu"
             iconName: "menu"

@@ -9,6 +9,7 @@ Page {
         key: "campaign_information_title"
         iconName: "help"
     }
+    hasFooter: missions.visible
     footer: [
         Button {
             id: getButton

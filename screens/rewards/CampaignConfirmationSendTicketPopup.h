@@ -18,8 +18,8 @@ public:
     Callback<> OnConfirmed;
 
 private:
-    Text inArkedTicketCountBefore{this, "inArkedTicketCountBefore"};
-    Text inArkedTicketCountAfter{this, "inArkedTicketCountAfter"};
+    Text inArkedTicketCountBefore{this, "inArcade.before"};
+    Text inArkedTicketCountAfter{this, "inArcade.after"};
     Button cancelButton{this, "leftButton", &PopupManager::Close};
     Button confirmButton{this, "rightButton", [this] { OnConfirmed(); }};
 };

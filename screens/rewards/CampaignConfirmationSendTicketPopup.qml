@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Velmor
 
 DialogFrame {
@@ -9,26 +8,8 @@ DialogFrame {
         key: "campaign_send_message"
         horizontalAlignment: Text.AlignHCenter
     }
-    Card {
-        RowLayout {
-            spacing: Theme.gap
-
-            Caption {
-                Layout.fillWidth: true
-                key: "campaign_arcade_tickets"
-            }
-            Heading {
-                id: inArkedTicketCountBefore
-            }
-            Icon {
-                name: "chevron"
-                size: 36
-                color: Theme.muted
-            }
-            Heading {
-                id: inArkedTicketCountAfter
-                color: Theme.primary
-            }
-        }
+    CountChange {
+        id: inArcade
+        key: "campaign_arcade_tickets"
     }
 }

@@ -20,8 +20,8 @@ private:
     void UseCharactorButtonHandler();
 
     InputField nameInputField{this, "nameInputField", &CarNameEditPopup::CutName};
-    Button changeButton{this, "changeButton", &CarNameEditPopup::ChangeButtonHandler};
-    Button cancelButton{this, "cancelButton", &CarNameEditPopup::Close};
+    Button changeButton{this, "rightButton", &CarNameEditPopup::ChangeButtonHandler};
+    Button cancelButton{this, "leftButton", &CarNameEditPopup::Close};
     Button charactersButton{this, "charactersButton", &CarNameEditPopup::UseCharactorButtonHandler};
     CharValidator charValidator;
     QString presentName;

@@ -1,19 +1,9 @@
 import QtQuick
 import Velmor
 
-PopupFrame {
+DialogFrame {
     titleKey: "car_name_edit_title"
-    buttons: [
-        Button {
-            id: cancelButton
-            key: "cancel"
-        },
-        Button {
-            id: changeButton
-            key: "change"
-            primary: true
-        }
-    ]
+    yesKey: "change"
 
     Paragraph {
         key: "car_name_edit_guide"

@@ -20,8 +20,8 @@ private:
     Text inArcadeTitleText{this, "inArcade"};
     Text inArcadeTicketCountBefore{this, "inArcade.before"};
     Text inArcadeTicketCountAfter{this, "inArcade.after"};
-    Button sendButton{this, "sendButton", &TicketBoxConfirmationSendTicketPopup::UseTicketButtonHandler};
-    Button cancelButton{this, "cancelButton", &TicketBoxConfirmationSendTicketPopup::Close};
+    Button sendButton{this, "rightButton", &TicketBoxConfirmationSendTicketPopup::UseTicketButtonHandler};
+    Button cancelButton{this, "leftButton", &TicketBoxConfirmationSendTicketPopup::Close};
     Callback<> onUse;
 };
 

@@ -1,19 +1,9 @@
 import QtQuick
 import Velmor
 
-PopupFrame {
+DialogFrame {
     titleKey: "ticketbox_send_title"
-    buttons: [
-        Button {
-            id: cancelButton
-            key: "cancel"
-        },
-        Button {
-            id: sendButton
-            key: "ticketbox_send"
-            primary: true
-        }
-    ]
+    yesKey: "ticketbox_send"
 
     Paragraph {
         id: contentText

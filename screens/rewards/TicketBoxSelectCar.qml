@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Velmor
 
 Page {
@@ -19,31 +18,21 @@ Page {
         }
     ]
 
-    RowLayout {
-        id: toolbar
-        x: Theme.margin + 4
-        width: parent.width - 2 * x
-        height: 80
-        spacing: 12
+    ItemCount {
+        id: countText
+        key: "garage_car_count"
 
         Caption {
-            Layout.fillWidth: true
+            rightPadding: 4
             key: "car_name_select_guide"
-        }
-        Caption {
-            key: "garage_car_count"
-        }
-        Label {
-            id: countText
-            bold: true
         }
     }
 
     ScrollList {
         id: rows
         anchors.fill: parent
-        anchors.topMargin: toolbar.height
-        topPadding: 4
+        anchors.topMargin: countText.height
+        topPadding: 0
     }
 
     EmptyState {

@@ -21,8 +21,8 @@ private:
     Text message{this, "message"};
     Text inAppTicketCountBefore{this, "inApp.before"};
     Text inAppTicketCountAfter{this, "inApp.after"};
-    Button useButton{this, "useButton", &UseTicketConfirmationPopup::UseTicketButtonHandler};
-    Button cancelButton{this, "cancelButton", &UseTicketConfirmationPopup::Close};
+    Button useButton{this, "rightButton", &UseTicketConfirmationPopup::UseTicketButtonHandler};
+    Button cancelButton{this, "leftButton", &UseTicketConfirmationPopup::Close};
     Callback<> onUse;
 };
 

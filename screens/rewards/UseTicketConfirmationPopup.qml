@@ -1,19 +1,9 @@
 import QtQuick
 import Velmor
 
-PopupFrame {
+DialogFrame {
     titleKey: "ticketbox_use_title"
-    buttons: [
-        Button {
-            id: cancelButton
-            key: "cancel"
-        },
-        Button {
-            id: useButton
-            key: "ticketbox_use"
-            primary: true
-        }
-    ]
+    yesKey: "ticketbox_use"
 
     Paragraph {
         id: message

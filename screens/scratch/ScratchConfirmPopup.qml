@@ -4,9 +4,12 @@ import Velmor
 DialogFrame {
     titleKey: "scratch_confirm_title"
 
-    ScratchCountChange {
+    Picture {
+        height: 240
+        source: "Textures/Tutorial/Scratch_1"
+    }
+    CountChange {
         id: change
-        beforeKey: "scratch_cards_held"
-        afterKey: "scratch_cards_after"
+        key: "scratch_cards_held"
     }
 }

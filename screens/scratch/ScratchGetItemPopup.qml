@@ -61,10 +61,9 @@ PopupFrame {
             id: getCarPartsCount
             key: "scratch_parts_gained"
         }
-        ScratchCountChange {
+        CountChange {
             id: carPartsChange
-            beforeKey: "scratch_parts_before"
-            afterKey: "scratch_parts_after"
+            key: "scratch_parts_this_month"
         }
         ValueRow {
             id: remaining

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Velmor
 
 // What both lists of the item box are built on.
@@ -12,22 +11,10 @@ Page {
         id: sortView
     }
 
-    RowLayout {
-        id: toolbar
-        x: Theme.margin
-        y: 8
-        width: parent.width - 2 * Theme.margin
-        spacing: 12
+    ItemCount {
+        id: countText
+        key: "scratch_item_count"
 
-        Caption {
-            leftPadding: 4
-            key: "scratch_item_count"
-        }
-        Label {
-            id: countText
-            Layout.fillWidth: true
-            bold: true
-        }
         Button {
             id: sortButton
             iconName: "sort"
@@ -37,7 +24,7 @@ Page {
     ScrollList {
         id: rows
         anchors.fill: parent
-        anchors.topMargin: toolbar.height + 12
+        anchors.topMargin: countText.height + 4
         topPadding: 4
     }
     EmptyState {

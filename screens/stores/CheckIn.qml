@@ -16,17 +16,17 @@ Page {
         }
     ]
     footer: [
-        TopTabButton {
+        FooterTab {
             id: licenseEditButton
             key: "reward_edit_license"
             iconName: "card"
         },
-        TopTabButton {
+        FooterTab {
             id: ticketButton
             key: "reward_ticket_box"
             iconName: "ticket"
         },
-        TopTabButton {
+        FooterTab {
             id: shareButton
             key: "checkIn_visibility"
             iconName: "lock"

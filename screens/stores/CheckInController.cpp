@@ -6,6 +6,7 @@
 #include "platform/core/Clock.h"
 #include "screens/home/menu/PopupSharedSetting.h"
 #include "screens/shell/StandardDialogs.h"
+#include "screens/stores/PlayerController.h"
 #include "server/Api.h"
 #include "server/commands/GetUserStatusApi.h"
 
@@ -119,8 +120,7 @@ void CheckInController::SelectStore(const StoresInfo& store) {
 }
 
 void CheckInController::ShowPlayer(const PlayerStoresInfo& store) {
-    SetTargetedData("Player", "storeDetail_store", store);
-    VelmorSceneLoader::LoadPlayerScene();
+    PlayerController::Open(store);
 }
 
 void CheckInController::SearchStoreButtonHandler() {

@@ -1,14 +1,24 @@
 #include "screens/stores/PlayerController.h"
 
 #include "screens/stores/ExcitementIcon.h"
-#include "screens/stores/PlayerStoresInfo.h"
 #include "server/Api.h"
 
 namespace velmor {
 
+namespace {
+
+constexpr const char* StoreKey = "storeDetail_store";
+
+}  // namespace
+
+void PlayerController::Open(const PlayerStoresInfo& store) {
+    SetTargetedData("Player", StoreKey, store);
+    VelmorSceneLoader::LoadPlayerScene();
+}
+
 void PlayerController::Start() {
     VelmorSceneControllerBase::Start();
-    const auto store = GetTargetedData<PlayerStoresInfo>("storeDetail_store");
+    const auto store = GetTargetedData<PlayerStoresInfo>(StoreKey);
     Log::Info("store id: {0}, name: {1}", store.id, store.name);
     storeNameText.SetText(store.name);
     if (store.id.isEmpty())

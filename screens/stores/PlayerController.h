@@ -5,13 +5,19 @@
 #include "screens/garage/AlbumDetailPopup.h"
 #include "screens/shell/FullScreenImageView.h"
 #include "screens/shell/VelmorSceneController.h"
+#include "screens/stores/PlayerStoresInfo.h"
 #include "screens/stores/PlayerView.h"
 #include "server/commands/GetPlayerListApi.h"
 
 namespace velmor {
 
-/// Who has played at a store lately. The store's `PlayerStoresInfo` is the targeted data "storeDetail_store".
+/// Who has played at a store lately.
 class PlayerController : public VelmorSceneController<PlayerController> {
+public:
+    /// Opens the screen for `store`.
+    static void Open(const PlayerStoresInfo& store);
+
+private:
     void Start() override;
 
     Routine Refresh(QString storeId);

@@ -23,8 +23,8 @@ private:
     Text candidateName{this, "candidateName"};
     Text beforeNumberText{this, "votesHeld.before"};
     Text afterNumberText{this, "votesHeld.after"};
-    Button voteButton{this, "castButton", &VoteConfirmPopup::VoteButtonHandler};
-    Button cancelButton{this, "cancelButton", &VoteConfirmPopup::Close};
+    Button voteButton{this, "rightButton", &VoteConfirmPopup::VoteButtonHandler};
+    Button cancelButton{this, "leftButton", &VoteConfirmPopup::Close};
     MVote vote;
     quint64 voteId = 0;
     int selectedCount = 1;

@@ -1,19 +1,9 @@
 import QtQuick
 import Velmor
 
-PopupFrame {
+DialogFrame {
     titleKey: "vote_how_many"
-    buttons: [
-        Button {
-            id: cancelButton
-            key: "cancel"
-        },
-        Button {
-            id: castButton
-            key: "vote_cast"
-            primary: true
-        }
-    ]
+    yesKey: "vote_cast"
 
     Paragraph {
         id: candidateName

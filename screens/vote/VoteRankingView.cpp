@@ -7,8 +7,6 @@ namespace velmor {
 
 namespace {
 
-constexpr int lastRankWithImage = 3;
-
 /// A candidate that is newer than the shipped master has only what its record says.
 MVote CandidateOf(const VoteRankData& record) {
     if (const auto known = MVote::FindById(record.candidate_id)) return *known;
@@ -21,17 +19,14 @@ MVote CandidateOf(const VoteRankData& record) {
 }  // namespace
 
 void VoteRankingView::Initialize(int rank, const VoteRankData& record, Callback<const MVote&> selected) {
-    const bool hasImage = rank <= lastRankWithImage;
-    if (hasImage) rankImage.SetSprite(Sprite::Load(Format("Textures/Rank/Rank_{0}", rank)));
-    rankText.SetActive(!hasImage);
-    rankText.SetText(QString::number(rank));
+    SetRanking(rank, QString::number(rank));
 
     const MVote candidate = CandidateOf(record);
     candidateName.SetText(candidate.name);
     numberText.SetText(LocalizeFormat("number_of_vote", record.votes_number));
     logoImage.Load(ResourceManager::LoadVoteCandidateImage(MVote::ImageName(record.candidate_id),
                                                            VelmorConfig::VoteThumbnailWidthSize));
-    Root().As<Button>().AddListener({this, [selected, candidate] { selected(candidate); }});
+    Selected = {this, [selected, candidate] { selected(candidate); }};
 }
 
 }  // namespace velmor

@@ -14,7 +14,7 @@ TEST(Campaign, TheTicketIsClaimedOnceAndAFailureLeavesTheQuestionOpen) {
     Driver app;
     OpenWith(app, {{"arcade_ticket_count", 999}});
     app.Tap("getButton");
-    EXPECT_EQ(app.Text("inArkedTicketCountAfter"), "999");
+    EXPECT_EQ(app.Text("inArcade/after"), "999");
     app.server.On("UseCampaignTicket").Once().Fail(500);
     app.Confirm();
     app.Confirm();
@@ -33,7 +33,8 @@ TEST(Campaign, ShowsTheMissionsOnlyWhileItRuns) {
     Driver app;
     OpenWith(app, {{"is_progress", false}});
     EXPECT_TRUE(app.IsVisible("noDataText"));
-    for (const char* part : {"upperView", "statusBar", "missions", "getButton"}) EXPECT_FALSE(app.IsVisible(part));
+    for (const char* part : {"upperView", "statusBar", "missions", "footerBar", "getButton"})
+        EXPECT_FALSE(app.IsVisible(part));
 
     OpenWith(
         app,
@@ -41,7 +42,8 @@ TEST(Campaign, ShowsTheMissionsOnlyWhileItRuns) {
     EXPECT_TRUE(app.Message().startsWith("Another card"));
     app.Confirm();
     EXPECT_FALSE(app.IsVisible("noDataText"));
-    for (const char* part : {"upperView", "statusBar", "missions", "getButton"}) EXPECT_TRUE(app.IsVisible(part));
+    for (const char* part : {"upperView", "statusBar", "missions", "footerBar", "getButton"})
+        EXPECT_TRUE(app.IsVisible(part));
     for (int row = 0; row < 5; ++row) EXPECT_EQ(app.IsVisible(Format("missions/{0}/clearMark", row)), row != 3);
     EXPECT_FALSE(app.IsEnabled("getButton"));
     EXPECT_EQ(app.Text("expirationDateText"), "Runs until 01/02(金) 09:00");

@@ -45,7 +45,7 @@ TEST(FriendCode, APictureOfTheOtherPlayersScreenMakesThemFriends) {
     Show(app, rookiesScreen);
     const QString name = app.World().Read(app.UniqueId(Driver::Preset::Rookie)).name;
     EXPECT_EQ(app.Text("addPopup/nameText"), name);
-    app.Tap("addPopup/addButton");
+    app.Tap("addPopup/rightButton");
     app.Confirm();
     app.WaitForScene("Friend");
     EXPECT_EQ(app.Text("friendCount"), "9/11");
@@ -64,12 +64,12 @@ TEST(FriendCode, ReadingGoesOnAfterEveryRefusal) {
     const Bitmap code = CodeOf(RookiesId(app));
     Show(app, code);
     EXPECT_FALSE(app.Picture("addPopup/iconImage"));
-    app.Tap("addPopup/cancelButton");
+    app.Tap("addPopup/leftButton");
     EXPECT_TRUE(app.devices.camera.isPlaying);
 
     Show(app, code);
     app.server.On("AddFriendship").Fail(1005);
-    app.Tap("addPopup/addButton");
+    app.Tap("addPopup/rightButton");
     app.Confirm();
     EXPECT_FALSE(app.IsVisible("addPopup"));
     EXPECT_TRUE(app.devices.camera.isPlaying);
@@ -113,7 +113,7 @@ TOUR(FriendCode) {
     app.Snapshot();
     Show(app, CodeOf(RookiesId(app)));
     app.Snapshot("found");
-    app.Tap("addPopup/addButton");
+    app.Tap("addPopup/rightButton");
     app.Tap("TextPopup/centerButton");
     app.WaitForScene("Friend");
 }

@@ -5,8 +5,8 @@
 #include "model/records/TScratchStatus.h"
 #include "screens/scratch/ScratchItemPopup.h"
 #include "screens/scratch/ScratchManager.h"
-#include "screens/scratch/ScratchProgress.h"
 #include "screens/scratch/ScratchTutorialView.h"
+#include "screens/scratch/library/ScratchProgress.h"
 #include "standin/world/State.h"
 #include "tests/support/Tour.h"
 
@@ -396,6 +396,9 @@ TOUR(ScratchItemBox) {
     EnterFromTop(app);
     app.Tap("itemBoxButton");
     app.Snapshot("box");
+    app.Tap("itemBoxView/rows/1/sendButton");
+    app.Confirm();
+    app.Confirm();
     app.Tap("organizeBoxButton");
     app.Tap("itemDeleteView/rows/0/deleteButton");
     app.Snapshot("box-delete");

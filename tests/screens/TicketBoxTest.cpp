@@ -33,7 +33,7 @@ int PickCar(Driver& app, int skip = 0) {
 
 void EnterName(Driver& app, const QString& name) {
     app.Type("nameInputField", name);
-    app.Tap("changeButton");
+    app.Tap("namePopup/rightButton");
 }
 
 TEST(TicketBox, EachRowShowsItsOwnKindWhateverTheServerLists) {
@@ -70,13 +70,13 @@ TEST(TicketBox, SendsOneTicketToTheArcadeAndListsItInTheHistory) {
     app.Open("TicketBox");
     UseOrSend(app, Continue);
     app.server.On("UseTicket").Once().Fail(500);
-    app.Tap("sendButton");
+    app.Tap("sendPopup/rightButton");
     app.Confirm();
     EXPECT_EQ(Change(app, "inApp"), "5>4");
     EXPECT_EQ(Change(app, "inArcade"), "998>999");
 
-    app.TapNow("sendButton");
-    app.Tap("sendButton");
+    app.TapNow("sendPopup/rightButton");
+    app.Tap("sendPopup/rightButton");
     EXPECT_TRUE(app.Message().contains("Continue Ticket"));
     app.Confirm();
     EXPECT_EQ(app.server.Count("UseTicket"), 2);
@@ -84,8 +84,8 @@ TEST(TicketBox, SendsOneTicketToTheArcadeAndListsItInTheHistory) {
 
     UseOrSend(app, Continue);
     EXPECT_EQ(Change(app, "inArcade"), "999>999");
-    EXPECT_TRUE(app.IsEnabled("sendButton"));
-    app.Tap("cancelButton");
+    EXPECT_TRUE(app.IsEnabled("sendPopup/rightButton"));
+    app.Decline();
 
     app.Tap("historyButton");
     EXPECT_EQ(app.RowCount("rows"), 7);
@@ -109,7 +109,7 @@ TEST(TicketBox, AMileTicketShowsItsRewardsAndTheirButtonStaysInTheBox) {
     app.server.On("UseTicket").Edit([](Json& data) { data["compensations"] = {{{"type", 1}}, {{"type", 4}}}; });
     UseOrSend(app, Mile);
     EXPECT_EQ(Change(app, "inApp"), "3>2");
-    app.Tap("useButton");
+    app.Tap("usePopup/rightButton");
     app.Confirm();
     EXPECT_EQ(Count(app, Mile), "2");
     app.Tap("licensePopup/okButton");
@@ -134,7 +134,7 @@ TEST(CarRename, RenamesACarAndCountsDownWhateverTheCarListDoes) {
     const int row = PickCar(app);
     EnterName(app, "イナズマ号改");
     EXPECT_EQ(Change(app, "inApp"), "2>1");
-    app.Tap("useButton");
+    app.Tap("usePopup/rightButton");
     app.Confirm();
     EXPECT_EQ(app.Text(Format("rows/{0}/nameText", row)), "イナズマ号");
     EXPECT_FALSE(app.IsEnabled(Format("rows/{0}/rowButton", row)));
@@ -144,17 +144,17 @@ TEST(CarRename, RenamesACarAndCountsDownWhateverTheCarListDoes) {
     EXPECT_EQ(app.Text("nameInputField"), "");
     EnterName(app, "ツバメ");
     EXPECT_EQ(Change(app, "inApp"), "1>0");
-    app.Tap("useButton");
+    app.Tap("usePopup/rightButton");
     app.Confirm();
     EXPECT_EQ(app.Message(), "");
 
     PickCar(app, 1);
     EnterName(app, "カモメ");
     EXPECT_EQ(Change(app, "inApp"), "0>0");
-    app.Tap("useButton");
+    app.Tap("usePopup/rightButton");
     EXPECT_TRUE(app.Message().startsWith("You have no such ticket."));
     app.Confirm();
-    app.Tap("cancelButton");
+    app.Decline();
     app.Back();
     EXPECT_EQ(Count(app, Rename), "0");
 }
@@ -172,7 +172,7 @@ TEST(CarRename, ChecksTheNameBeforeAsking) {
 
     app.Type("nameInputField", "あいうえ𠮷");
     EXPECT_EQ(app.Text("nameInputField"), "あいうえ");
-    app.Tap("changeButton");
+    app.Tap("namePopup/rightButton");
     EXPECT_EQ(Change(app, "inApp"), "0>0");
 }
 
@@ -193,12 +193,15 @@ TOUR(Tickets) {
     app.Tap("informationPopup/closeButton");
     UseOrSend(app, Power600);
     app.Snapshot("send");
-    app.Tap("cancelButton");
-    UseOrSend(app, Mile);
-    app.Snapshot("use");
-    app.Tap("cancelButton");
+    app.Confirm();
+    app.Confirm();
     app.Tap("historyButton");
     app.Snapshot();
+    app.Back();
+    UseOrSend(app, Mile);
+    app.Snapshot("use");
+    app.Confirm();
+    app.Confirm();
 }
 
 TOUR(TicketRename) {
@@ -213,7 +216,7 @@ TOUR(TicketRename) {
     app.Tap("charactersPopup/closeButton");
     EnterName(app, "イナズマ");
     app.Snapshot("confirm");
-    app.Tap("useButton");
+    app.Tap("usePopup/rightButton");
     app.Snapshot("done");
 }
 

@@ -10,14 +10,18 @@ namespace {
 
 using standin::Json;
 
-/// Opens the vote top of a player who knows the rules, has had today's vote and holds `votes`.
-void OpenVote(Driver& app, int votes) {
+/// Signs in a player who knows the rules, has had today's vote and holds `votes`.
+void SignInWith(Driver& app, int votes) {
     app.SignIn();
     UserBasic::SetIsShowVoteRule(true);
     app.World().Edit(app.UniqueId(), [votes](standin::Account& me) {
         me.votes = votes;
         me.dailyVoteAt = std::numeric_limits<int>::max();
     });
+}
+
+void OpenVote(Driver& app, int votes) {
+    SignInWith(app, votes);
     app.Open("Vote");
 }
 
@@ -85,8 +89,8 @@ TEST(Vote, EachVoteLowersTheVotesHeldOnceAndShowsInTheRanking) {
 
     app.Drag("picker", {{0.5, 0.8}, {0.5, 0.33}, {0.5, 0.33}}, 20);
     EXPECT_EQ(app.Text("votesHeld/after"), "2");
-    app.TapNow("castButton");
-    app.Tap("castButton");
+    app.TapNow("confirmPopup/rightButton");
+    app.Tap("confirmPopup/rightButton");
     EXPECT_EQ(app.server.Count("Vote"), 1);
     EXPECT_EQ(app.server.LastCommand("Vote")["candidate_id"], 2);
     EXPECT_EQ(app.server.LastCommand("Vote")["number"], 3);
@@ -97,7 +101,7 @@ TEST(Vote, EachVoteLowersTheVotesHeldOnceAndShowsInTheRanking) {
     // The next candidate starts from one vote, out of those that are left.
     StartVoting(app, 0);
     EXPECT_EQ(app.Find("picker").Get("count"), 2);
-    app.Tap("castButton");
+    app.Tap("confirmPopup/rightButton");
     EXPECT_EQ(app.server.LastCommand("Vote")["number"], 1);
     EXPECT_EQ(app.Text("voteNumberText"), "1");
     app.Confirm();
@@ -116,12 +120,12 @@ TEST(Vote, TheWheelStopsAtAThousandAndAFailedVoteKeepsItsCount) {
     app.Tap("picker/=999");
 
     app.server.On("Vote").Once().Drop();
-    app.Tap("castButton");
+    app.Tap("confirmPopup/rightButton");
     app.Confirm();
     EXPECT_EQ(app.Text("voteNumberText"), "1500");
     EXPECT_EQ(app.Text("votesHeld/after"), "501");
 
-    app.Tap("cancelButton");
+    app.Tap("confirmPopup/leftButton");
     StartVoting(app, 1);
     EXPECT_EQ(app.Text("votesHeld/after"), "1499");
     app.Wheel("picker", -1);
@@ -133,7 +137,7 @@ TEST(Vote, AFlickedWheelCastsTheCountThatItShows) {
     OpenCandidates(app, 1000);
     StartVoting(app, 0);
     app.Drag("picker", {{0.5, 0.9}, {0.5, 0.1}}, 4);
-    app.Tap("castButton");
+    app.Tap("confirmPopup/rightButton");
     app.Wait(5);
     const int cast = app.server.LastCommand("Vote")["number"];
     EXPECT_GT(cast, 5);
@@ -160,9 +164,8 @@ TEST(Vote, TheRankingSharesPlacesAndNamesACandidateThatTheMasterLacks) {
     app.Tap("rankingButton");
     for (int index = 0; const int rank : {1, 2, 2, 4, 5, 5}) {
         const QString row = Format("itemContainer/{0}/", index++);
-        EXPECT_EQ(app.Text(row + "rankText").toInt(), rank);
-        EXPECT_EQ(app.IsVisible(row + "rankText"), rank > 3);
-        EXPECT_EQ(static_cast<bool>(app.Picture(row + "rankImage")), rank <= 3);
+        EXPECT_EQ(app.Texts(row + "rankText").value(0), rank > 3 ? QString::number(rank) : "");
+        EXPECT_EQ(app.Picture(row + "rankImage").Path().endsWith(Format("Rank_{0}", rank)), rank <= 3);
     }
     EXPECT_EQ(app.Text("itemContainer/0/candidateName"), "Newcomer");
     EXPECT_EQ(app.Text("itemContainer/1/candidateName"), MVote::FindById(1)->name);
@@ -224,19 +227,26 @@ TOUR(Vote) {
     app.Tap("voteButton");
     app.Wheel("picker", -2);
     app.Snapshot("count");
-    app.Tap("castButton");
+    app.Tap("confirmPopup/rightButton");
     app.Snapshot("cast");
 }
 
 TOUR(VoteLists) {
-    OpenVote(app, 17);
+    SignInWith(app, 17);
+    app.Open("Top");
+    app.Tap("menuButton");
+    app.Tap("voteButton");
     app.Tap("rankingButton");
     app.Snapshot();
-    app.Open("Vote");
+    app.Back();
+    app.Tap("voteButton");
     app.Tap("historyButton");
     app.Snapshot();
+    app.Tap("showMore");
+    app.Back();
     app.server.On("GetVoteHistory").Data(Json::object());
-    app.Open("VoteHistory");
+    app.Tap("voteButton");
+    app.Tap("historyButton");
     app.Snapshot("empty");
 }
 

@@ -197,9 +197,10 @@ void Driver::Decline() {
 }
 
 void Driver::Settle() {
+    // The components are counted because a long list is built over many frames.
     const auto activity = [this] {
         return std::tuple(LogLines().size(), server.Count(), Engine::Instance().LoadedScenes(),
-                          PopupManager::OpenedPopups().size());
+                          PopupManager::OpenedPopups().size(), Engine::Instance().FindAll<Component>().size());
     };
     for (int frame = 0, quiet = 0; quiet < QuietFrames && frame < MaxSettleFrames; ++frame) {
         const auto before = activity();

@@ -1,7 +1,7 @@
 import QtQuick
 import Velmor
 
-// One entry of the bar at the foot of the top page.
+// One entry of a page's footer: an icon above its caption.
 Tappable {
     id: control
 
