@@ -41,7 +41,11 @@ int CacheInfoTable::SetCacheInfo(const QString& name, qint64 version, int lifeti
     const auto known = GetCacheInfo(name);
     const int id = known ? known->id : IncrementId();
     cacheInfoList[name] = {id, version, Clock::UtcNow(), name, lifetime, compression, encryption};
-    return Save() ? id : -1;
+    if (Save()) return id;
+
+    cacheInfoList.erase(name);
+    if (known) cacheInfoList[name] = *known;
+    return -1;
 }
 
 void CacheInfoTable::RemoveCacheInfo(const QString& name) {

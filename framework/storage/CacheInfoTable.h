@@ -39,7 +39,7 @@ public:
 
     std::optional<CacheInfo> GetCacheInfo(const QString& name);
     std::vector<CacheInfo> GetAllCacheInfo() const;
-    /// Adds or renews the entry and answers its id; -1 when the table could not be written.
+    /// Adds or renews the entry and answers its id; -1, with the entry as it was, when the table could not be written.
     int SetCacheInfo(const QString& name, qint64 version, int lifetime, bool compression, bool encryption);
     void RemoveCacheInfo(const QString& name);
     /// Forgets every entry and empties the storage.

@@ -30,6 +30,12 @@ std::unique_ptr<Storage> MakeStorage(const QString& rootKeyName, bool useFileSto
     return std::make_unique<MemoryStorage>(rootKeyName);
 }
 
+/// Where the bytes of an entry wait while it changes its encoding. Each encoding has a place of its own, so the table
+/// tells whether what lies there counts.
+QString StagingKey(const CacheInfo& info) {
+    return Format("{0}.next{1}{2}", info.id, info.compression ? "-lz4" : "", info.encryption ? "-aes" : "");
+}
+
 bool IsUsable(const QString& key, const char* operation) {
     if (key.isEmpty()) Log::Error("Cache::{0} : CacheKey is empty.", operation);
     return !key.isEmpty();
@@ -50,7 +56,7 @@ std::optional<QByteArray> DataCache::GetBytes(const QString& key) {
     const auto info = GetCacheInfo(key);
     if (!info) return std::nullopt;
 
-    const QString payloadKey = info->PayloadKey();
+    const QString payloadKey = cacheStorage->ReadBytes(StagingKey(*info)) ? StagingKey(*info) : info->PayloadKey();
     auto bytes = info->encryption ? cacheStorage->ReadEncBytes(payloadKey) : cacheStorage->ReadBytes(payloadKey);
     if (bytes && info->compression) bytes = Decompress(*bytes);
     if (!bytes) Drop(info->name);
@@ -71,25 +77,29 @@ bool DataCache::Store(const QByteArray& bytes, const QString& key, int lifetime,
     const auto compressed = bytes.size() > CompressionThreashold ? Compress(bytes) : std::nullopt;
     const QByteArray& payload = compressed ? *compressed : bytes;
 
+    const auto write = [&](const QString& storageKey) {
+        return encryption ? cacheStorage->WriteEnc(storageKey, payload) : cacheStorage->Write(storageKey, payload);
+    };
+
+    // The app may die, or the disk fill up, between any two writes. So the bytes go first and the table second, and
+    // bytes in another encoding replace the old ones only once the table has announced it.
     const auto known = cacheTable.GetCacheInfo(name);
-    const QString payloadKey = known ? known->PayloadKey() : QString::number(cacheTable.NextId());
-    const auto writeEntry = [&] {
-        return cacheTable.SetCacheInfo(name, 0, lifetime, compressed.has_value(), encryption) > 0;
-    };
-    const auto writePayload = [&] {
-        return encryption ? cacheStorage->WriteEnc(payloadKey, payload) : cacheStorage->Write(payloadKey, payload);
-    };
+    const CacheInfo next{
+        .id = known ? known->id : cacheTable.NextId(), .compression = compressed.has_value(), .encryption = encryption};
+    const bool isRecoded = known && StagingKey(*known) != StagingKey(next);
+    const QString firstPlace = isRecoded ? StagingKey(next) : next.PayloadKey();
+    if (!write(firstPlace)) return false;
+    if (!isRecoded) cacheStorage->Delete(StagingKey(next));
 
-    // The entry fits the old bytes and the new ones alike, so a full disk need not cost the old ones.
-    if (known && known->compression == compressed.has_value() && known->encryption == encryption)
-        return writePayload() && writeEntry();
-
-    // The app may die between the two writes, and the table must not then describe other bytes: those of another
-    // encoding, or those that a lost table left under the same id.
-    cacheStorage->Delete(payloadKey);
-    const bool isStored = writeEntry() && writePayload();
-    if (!isStored) Drop(name);
-    return isStored;
+    if (cacheTable.SetCacheInfo(name, 0, lifetime, next.compression, encryption) < 0) {
+        if (isRecoded || !known) cacheStorage->Delete(firstPlace);
+        return false;
+    }
+    if (isRecoded) {
+        cacheStorage->Delete(StagingKey(*known));
+        if (write(next.PayloadKey())) cacheStorage->Delete(firstPlace);
+    }
+    return true;
 }
 
 std::optional<CacheInfo> DataCache::GetCacheInfo(const QString& key) {
@@ -104,6 +114,7 @@ void DataCache::Drop(const QString& name) {
     const auto info = cacheTable.GetCacheInfo(name);
     if (!info) return;
     cacheStorage->Delete(info->PayloadKey());
+    cacheStorage->Delete(StagingKey(*info));
     cacheTable.RemoveCacheInfo(name);
 }
 

@@ -8,8 +8,8 @@
 namespace velmor {
 
 /// The keyed, expiring byte cache: a table of entries and one payload for each, under one storage root.
-/// An entry that has expired or cannot be read is dropped and counts as missing. A `Set` that cannot write
-/// its bytes keeps the previous ones, unless they were encoded another way.
+/// An entry that has expired or cannot be read is dropped and counts as missing. A `Set` that fails or is cut short
+/// leaves the entry whole, as it was or with the new bytes.
 class DataCache : public IDataCache {
 public:
     /// Blocks longer than this are stored compressed.

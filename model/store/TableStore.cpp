@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <map>
+#include <set>
 #include <typeindex>
 
 #include "framework/config/BaseConfig.h"
@@ -25,9 +26,16 @@ using VersionTable = SerializableDictionary<QString, qint64>;
 
 struct Store {
     template <class Data>
-    void Write(const Data& data, const QString& key, const QString& description) {
-        if (!storage.Set(data, key, std::numeric_limits<int>::max(), true))
-            Log::Error("Failed to save {0}", description);
+    bool Write(const Data& data, const QString& key, const QString& description) {
+        const bool isWritten = storage.Set(data, key, std::numeric_limits<int>::max(), true);
+        if (!isWritten) Log::Error("Failed to save {0}", description);
+        return isWritten;
+    }
+
+    /// On the disk a timestamp must not run ahead of the rows, or the server would never send them again.
+    template <class Data>
+    void WriteTimestamp(const Data& data, const QString& key) {
+        if (unsavedTables.empty()) Write(data, key, key);
     }
 
     /// Hands the entry, if there is one, to `parse`. False when that could not read it; the entry is then gone.
@@ -56,6 +64,8 @@ struct Store {
     std::map<std::type_index, std::unique_ptr<StoredTable>> tables;
     /// With `DisableDbCache` every access has a table of its own, which callers may still be reading.
     std::vector<std::unique_ptr<StoredTable>> uncachedTables;
+    /// The keys of the tables whose latest rows the disk refused.
+    std::set<QString> unsavedTables;
     std::optional<VersionTable> versions;
     qint64 masterTimestamp = 0;
 };
@@ -72,7 +82,9 @@ void StoredTable::Load() {
 
 void StoredTable::Save() {
     isLoaded = true;
-    AppWide<Store>().Write(Serialize(), dbKey, modelName);
+    Store& store = AppWide<Store>();
+    store.unsavedTables.erase(dbKey);
+    if (!store.Write(Serialize(), dbKey, modelName)) store.unsavedTables.insert(dbKey);
 }
 
 void StoredTable::Clear() {
@@ -93,7 +105,7 @@ qint64 StoredTable::Timestamp() const {
 void StoredTable::SetTimestamp(qint64 timestamp) {
     Store& store = AppWide<Store>();
     store.Versions().Set(modelName, timestamp);
-    store.Write(Json::Serialize(store.Versions()), VersionTableKey, VersionTableKey);
+    store.WriteTimestamp(Json::Serialize(store.Versions()), VersionTableKey);
 }
 
 StoredTable& TableStore::Table(const std::type_info& rowType, std::unique_ptr<StoredTable> (*make)()) {
@@ -108,6 +120,7 @@ StoredTable& TableStore::Table(const std::type_info& rowType, std::unique_ptr<St
 void TableStore::DeleteAll() {
     Store& store = AppWide<Store>();
     store.versions.reset();
+    store.unsavedTables.clear();
     for (const auto& [rowType, table] : store.tables) table->Unload();
     store.storage.Clear();
     Log::Info("Removed: {0}", Folders::Data());
@@ -123,7 +136,7 @@ void TableStore::RaiseMasterTimestamp(qint64 timestamp) {
     if (timestamp <= MasterTimestamp()) return;
     Store& store = AppWide<Store>();
     store.masterTimestamp = timestamp;
-    store.Write(timestamp, MasterTimestampKey, MasterTimestampKey);
+    store.WriteTimestamp(timestamp, MasterTimestampKey);
 }
 
 }  // namespace velmor

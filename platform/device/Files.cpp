@@ -15,6 +15,8 @@
 namespace velmor::Files {
 namespace {
 
+constexpr const char* DraftSuffix = ".part";
+
 QByteArray Native(const QString& path) {
     return QFile::encodeName(path);
 }
@@ -81,7 +83,7 @@ bool Write(const QString& path, const QByteArray& bytes, Durability durability) 
     if (!MakeFolder(folder)) return false;
 
     // One fixed name for each file, so that what a killed app leaves behind does not pile up.
-    const QByteArray draft = Native(path + ".part");
+    const QByteArray draft = Native(path + DraftSuffix);
     ::unlink(draft);
     if (!WriteNew(draft, bytes, durability) || ::rename(draft, Native(path)) != 0) {
         Failed("write", path);
@@ -93,8 +95,13 @@ bool Write(const QString& path, const QByteArray& bytes, Durability durability) 
 }
 
 bool Remove(const QString& path) {
-    ::unlink(Native(path + ".part"));
+    ::unlink(Native(path + DraftSuffix));
     return IsMissing(path) || ::unlink(Native(path)) == 0 || Failed("remove", path);
+}
+
+void RemoveDrafts(const QString& folder) {
+    for (const QFileInfo& draft : QDir(folder).entryInfoList({QString('*') + DraftSuffix}, QDir::Files))
+        ::unlink(Native(draft.filePath()));
 }
 
 bool RemoveFolder(const QString& path) {

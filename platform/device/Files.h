@@ -30,6 +30,9 @@ bool Write(const QString& path, const QByteArray& bytes, Durability durability =
 
 /// True when the file is gone afterwards, also if it never existed.
 bool Remove(const QString& path);
+/// Removes what killed writes left in a folder. A write clears its own file's, so this is for folders in which every
+/// file gets a new name.
+void RemoveDrafts(const QString& folder);
 /// Removes a folder with all it holds; true when it is gone afterwards.
 bool RemoveFolder(const QString& path);
 /// Makes a folder and its parents, open to their owner only.

@@ -12,6 +12,7 @@ namespace {
 class DesktopGallery : public Gallery {
     Result Save(const QByteArray& bytes, const QString& album, const QString& fileName) override {
         const QString folder = Folders::Pictures() + '/' + album;
+        Files::RemoveDrafts(folder);
         const QFileInfo name(fileName);
         QString path = folder + '/' + name.fileName();
         for (int number = 2; QFileInfo::exists(path); ++number)

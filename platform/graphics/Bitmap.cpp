@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QtEndian>
 
 namespace velmor {
 namespace {
@@ -10,6 +11,21 @@ QByteArray Encode(const QImage& image, const char* format, int quality) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     return !image.isNull() && image.save(&buffer, format, quality) ? buffer.data() : QByteArray();
+}
+
+/// The decoder inflates and keeps every text chunk, which turns a megabyte of them into gigabytes. None is of use here.
+QByteArray WithoutPackedText(QByteArrayView png) {
+    constexpr qsizetype SignatureSize = 8;
+    constexpr qsizetype ChunkFrameSize = 12;
+
+    QByteArray kept = png.first(std::min(png.size(), SignatureSize)).toByteArray();
+    for (QByteArrayView rest = png.sliced(kept.size()); rest.size() >= ChunkFrameSize;) {
+        const auto size = std::min<qint64>(rest.size(), ChunkFrameSize + qint64{qFromBigEndian<quint32>(rest.data())});
+        const QByteArrayView type = rest.sliced(sizeof(quint32));
+        if (!type.startsWith("zTXt") && !type.startsWith("iTXt")) kept.append(rest.first(size));
+        rest = rest.sliced(size);
+    }
+    return kept;
 }
 
 }  // namespace
@@ -23,8 +39,9 @@ Bitmap Bitmap::Filled(int width, int height, Color color) {
 }
 
 Bitmap Bitmap::Decode(const QByteArray& bytes) {
-    // Naming the format keeps outside bytes away from every other decoder that Qt has.
-    if (bytes.startsWith("\x89PNG")) return Bitmap(QImage::fromData(bytes, "PNG"));
+    // Naming the format keeps outside bytes away from every other decoder that Qt has. Qt itself refuses a
+    // picture whose pixels would pass its allocation limit.
+    if (bytes.startsWith("\x89PNG")) return Bitmap(QImage::fromData(WithoutPackedText(bytes), "PNG"));
     if (bytes.startsWith("\xFF\xD8")) return Bitmap(QImage::fromData(bytes, "JPEG"));
     return {};
 }

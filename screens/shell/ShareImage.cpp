@@ -20,6 +20,7 @@ void ShareImage(const QByteArray& bytes) {
     Log::Info("share image...");
     const QString file = Format("{0}/{1}_{2}.{3}", Folders::Cache(), VelmorConfig::ShareImageFileName,
                                 Clock::Now().toString("yyyyMMddHHmmss"), ImageUtil::IsPng(bytes) ? "png" : "jpg");
+    Files::RemoveDrafts(Folders::Cache());
     if (Files::Write(file, bytes, Files::Durability::Cached))
         ShareSheet::Instance().Share(file);
     else

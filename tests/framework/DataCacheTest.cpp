@@ -112,18 +112,29 @@ TEST_F(DataCacheTest, ATableThatBreaksOffAnywhereNeverYieldsAnotherKeysBytes) {
     }
 }
 
-TEST_F(DataCacheTest, AFailedWriteLeavesWholeBytesOrNoEntry) {
-    const std::tuple<const char*, bool, std::optional<QString>> cases[] = {
-        {"1.part", true, "old"}, {"table.part", true, "new"}, {"1.part", false, {}}, {"table.part", false, {}}};
-    for (const auto& [blocked, encryption, left] : cases) {
+TEST_F(DataCacheTest, AFailedWriteLeavesTheEntryWholeAtEveryStep) {
+    const struct {
+        const char* blocked;
+        bool encryption;
+        bool isStored;
+        const char* kept;
+    } cases[] = {
+        {"1.part", true, false, "old"},      {"table.part", true, false, "new"}, {"1.next.part", false, false, "old"},
+        {"table.part", false, false, "old"}, {"1.part", false, true, "new"},
+    };
+    for (const auto& [blocked, encryption, isStored, kept] : cases) {
         SCOPED_TRACE(blocked);
         DataCache cache = Open();
         cache.Clear();
         cache.Set(QString("old"), "key", Forever, true);
         Files::MakeFolder(Path(blocked));
-        EXPECT_FALSE(cache.Set(QString("new"), "key", 60, encryption));
-        EXPECT_EQ(cache.GetString("key"), left);
-        EXPECT_EQ(Open().GetString("key"), left);
+        EXPECT_EQ(cache.Set(QString("new"), "key", 60, encryption), isStored);
+        EXPECT_EQ(cache.GetString("key"), kept);
+        EXPECT_EQ(Open().GetString("key"), kept);
+
+        Files::RemoveFolder(Path(blocked));
+        EXPECT_TRUE(cache.Set(QString("later"), "key", 60, false));
+        EXPECT_EQ(Open().GetString("key"), "later");
     }
 }
 

@@ -1,7 +1,12 @@
+#include <QImage>
+
 #include "framework/storage/Hash.h"
 #include "platform/codec/Aes.h"
+#include "platform/codec/JsonValue.h"
 #include "platform/codec/Lz4.h"
+#include "platform/codec/MessagePack.h"
 #include "platform/codec/Zip.h"
+#include "platform/graphics/Bitmap.h"
 #include "tests/support/Sandbox.h"
 
 namespace velmor {
@@ -74,6 +79,26 @@ TEST(Zip, RoundTripsAndRefusesDamagedOrOversizedArchives) {
     QByteArray flipped = archive;
     flipped[archive.indexOf("b/c") + 5] ^= 1;
     EXPECT_FALSE(Zip::Read(flipped));
+}
+
+TEST(MessagePack, DeepNestingIsAnErrorInBothDirections) {
+    EXPECT_THROW(MessagePack::FromJson(QByteArray(500'000, '[') + QByteArray(500'000, ']')), JsonError);
+    EXPECT_THROW(MessagePack::ToJson(QByteArray(500'000, '\x91') + '\x01'), JsonError);
+}
+
+TEST(Bitmap, ASmallFileNeverUnpacksToAHugePictureOrText) {
+    QImage huge(8200, 8200, QImage::Format_Mono);
+    huge.fill(0);
+    const QByteArray file = Bitmap(huge).EncodePng();
+    ASSERT_FALSE(file.isEmpty());
+    EXPECT_FALSE(Bitmap::Decode(file));
+
+    QImage annotated = Bitmap::Filled(3, 2, Color::Black()).ToQt();
+    annotated.setText("latin", QString(100'000, 'a'));
+    annotated.setText("kana", QString(100'000, u'あ'));
+    const Bitmap decoded = Bitmap::Decode(Bitmap(annotated).EncodePng());
+    EXPECT_TRUE(decoded == Bitmap(annotated));
+    EXPECT_EQ(decoded.ToQt().textKeys().size(), 0);
 }
 
 }  // namespace

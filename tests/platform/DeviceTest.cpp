@@ -20,11 +20,13 @@ TEST_F(DeviceTest, OnlyWebPagesAndMailsAreOpened) {
 TEST_F(DeviceTest, TheGalleryKeepsEveryPictureAndReportsAFailure) {
     Folders::Set(Path("data"), Path("cache"), Path("pictures"));
     const auto gallery = Gallery::MakeDesktop();
+    Files::Write(Path("pictures/Album/killed.png.part"), "half");
 
     EXPECT_EQ(gallery->Save("first", "Album", "car.png"), Gallery::Result::Saved);
     EXPECT_EQ(gallery->Save("second", "Album", "car.png"), Gallery::Result::Saved);
     EXPECT_EQ(Files::Read(Path("pictures/Album/car.png")), "first");
     EXPECT_EQ(Files::Read(Path("pictures/Album/car-2.png")), "second");
+    EXPECT_TRUE(Files::IsMissing(Path("pictures/Album/killed.png.part")));
     EXPECT_EQ(gallery->Save("third", "Album/car.png", "car.png"), Gallery::Result::Failed);
 }
 

@@ -1,13 +1,13 @@
 #include "tests/support/TestSettings.h"
 
+#include "tests/support/BareSettings.h"
+
 namespace velmor {
 
 Settings MakeTestSettings(const Sandbox& sandbox) {
     const QString host = "http://127.0.0.1:1";
 
-    Settings settings;
-    settings.environment = "Development";
-    settings.language = "English";
+    Settings settings = MakeBareSettings(sandbox.Path());
     settings.debugAccounts = {QString(32, 'a'), QString(32, 'b')};
 
     settings.apiServer = host + "/api";
@@ -23,18 +23,9 @@ Settings MakeTestSettings(const Sandbox& sandbox) {
     settings.textDetectionServer = host + "/text/";
     settings.mapTiles = host + "/tiles/{z}/{x}/{y}.png";
 
-    settings.initialKey = QString("01").repeated(16);
-    settings.initialIV = QString("02").repeated(16);
     settings.signUpSecret = QString("03").repeated(32);
-    settings.fileKey = QString("04").repeated(16);
-    settings.fileIV = QString("05").repeated(16);
-    settings.savePassword = "test_password016";
     settings.textDetectionKey = "test_detection_key";
     settings.accountScope = "profile";
-
-    settings.dataFolder = sandbox.Path("data");
-    settings.cacheFolder = sandbox.Path("cache");
-    settings.picturesFolder = sandbox.Path("pictures");
     settings.fixedPosition = Settings::Position{.latitude = 35.5, .longitude = 139.5};
     return settings;
 }
