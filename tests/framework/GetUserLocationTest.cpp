@@ -17,7 +17,7 @@ TEST(GetUserLocation, SucceedsUpToTheLastWaitAndAlwaysStopsTheService) {
         if (isFound) service.status = LocationServiceStatus::Running;
         app.Wait(1);
         EXPECT_EQ(found.has_value(), isFound);
-        EXPECT_EQ(app.Shows("Could not find your position"), !isFound);
+        EXPECT_EQ(app.Shows("Could not get information for your position"), !isFound);
         EXPECT_EQ(service.status, LocationServiceStatus::Stopped);
     }
 }

@@ -109,7 +109,7 @@ TEST(CheckIn, FailuresAreToldAndChangeNothingElse) {
     app.server.On("GetNearStoreList").Once().Fail(500);
     OpenCheckIn(app);
     app.Confirm();
-    EXPECT_EQ(app.Text("footerInfoText"), "Could not find your position");
+    EXPECT_EQ(app.Text("footerInfoText"), "Could not get information for your position");
     EXPECT_FALSE(app.IsEnabled("shareButton"));
 
     app.Tap("reloadButton");
