@@ -185,7 +185,7 @@ TEST(ScratchCard, OnceAgainPlaysOnUntilTheLastCard) {
     EXPECT_EQ(app.Text("carName"), "Orvane GT-4 Aurum");
     EXPECT_FALSE(app.IsVisible("getItemPopup/rightButton"));
 
-    app.Confirm();
+    app.Tap("getItemPopup/centerButton");
     EXPECT_FALSE(app.IsVisible("ScratchView"));
     EXPECT_EQ(app.Text("carPartsObject/countText"), "20");
     EXPECT_FALSE(app.IsEnabled("scratchButton"));
