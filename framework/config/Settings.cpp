@@ -75,7 +75,7 @@ Settings Read(const QByteArray& text) {
     const auto fields = settings.Fields();
     for (size_t member = 0; member < root.MemberCount(); ++member) {
         const std::string_view name = root.MemberName(member);
-        const QString shownName = QString::fromUtf8(name.data(), std::ssize(name));
+        const QString shownName = QString::fromUtf8(QByteArrayView(name));
         const auto known = std::ranges::find(names, name);
         if (known == names.end()) Refuse(shownName, "is not known");
         try {

@@ -33,6 +33,7 @@ std::optional<CacheInfo> CacheInfoTable::GetCacheInfo(const QString& name) {
 
 std::vector<CacheInfo> CacheInfoTable::GetAllCacheInfo() const {
     std::vector<CacheInfo> all;
+    all.reserve(cacheInfoList.size());
     for (const auto& [name, info] : cacheInfoList) all.push_back(info);
     return all;
 }

@@ -21,9 +21,15 @@ struct QuitRequest {
     bool isMade = false;
 };
 
+/// What Qt's browser module says whenever it is loaded on demand; none of it is the app's doing.
+bool IsBrowserChatter(const QString& message) {
+    return message.startsWith("QtWebEngineQuick::initialize()") || message.startsWith("No suitable graphics backend") ||
+           (message.startsWith("QWebEngine") && message.contains("is neither a QObject"));
+}
+
 /// A warning about a layout or a picture is the app's own mistake; what else Qt says depends on the machine.
 void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtDebugMsg || type == QtInfoMsg) return;
+    if (type == QtDebugMsg || type == QtInfoMsg || IsBrowserChatter(message)) return;
     if (!qApp || QThread::currentThread() != qApp->thread()) {
         std::fprintf(stderr, "%s\n", qUtf8Printable(message));
         return;

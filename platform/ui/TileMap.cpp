@@ -63,6 +63,7 @@ void TileMap::FetchTiles() {
     auto inView = TilesInView();
     std::ranges::sort(inView, {}, [](const PlacedTile& placed) { return Distance({}, placed.square.center()); });
     std::vector<MapTile> wanted;
+    wanted.reserve(inView.size());
     for (const PlacedTile& placed : inView) wanted.push_back(placed.tile);
     if (tiles->Fetch(wanted)) update();
 }

@@ -75,10 +75,10 @@ void TitleEditController::Select(const TitleEditListView* row, const QString& ti
 }
 
 template <class Command>
-Routine TitleEditController::Send(TitleEditPopup& popup, const char* messageKey, const char* titleKey) {
+Routine TitleEditController::Send(TitleEditPopup* popup, const char* messageKey, const char* titleKey) {
     if (!ValidateApiResponse(co_await Api::CallWithLoading(Command{carId, selectedTitle}))) co_return;
 
-    popup.Close();
+    popup->Close();
     // The reload comes first: only a message shown after its overlay can be answered while that is up.
     Run(UpdateTitleList());
     TextPopup::Alert(Localize(messageKey), Localize(titleKey));
@@ -88,15 +88,15 @@ Routine TitleEditController::ConfirmAdd() {
     if (titleList.favorite_titles.Count() >= favoriteTitleMax)
         TextPopup::Alert(Localize("favorite_frame_full"), Localize("favorite_registration_error"));
     else
-        co_await Send<AddFavoriteTitleApi>(*registerPopup, "favorite_registered", "favorite_registration_completed");
+        co_await Send<AddFavoriteTitleApi>(&*registerPopup, "favorite_registered", "favorite_registration_completed");
 }
 
 Routine TitleEditController::ConfirmDelete() {
-    return Send<DeleteFavoriteTitleApi>(*releasePopup, "favorite_release", "favorite_release_completed");
+    return Send<DeleteFavoriteTitleApi>(&*releasePopup, "favorite_release", "favorite_release_completed");
 }
 
 Routine TitleEditController::ConfirmChange() {
-    return Send<ModifyTitleApi>(*changePopup, "changed_title", "mounting_complete");
+    return Send<ModifyTitleApi>(&*changePopup, "changed_title", "mounting_complete");
 }
 
 }  // namespace velmor

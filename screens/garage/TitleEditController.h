@@ -23,7 +23,7 @@ class TitleEditController : public VelmorSceneController<TitleEditController> {
     Routine ConfirmDelete();
     Routine ConfirmChange();
     template <class Command>
-    Routine Send(TitleEditPopup& popup, const char* messageKey, const char* titleKey);
+    Routine Send(TitleEditPopup* popup, const char* messageKey, const char* titleKey);
 
     Text nowTitle{this, "nowTitle"};
     Text numberOfFavoriteTitle{this, "numberOfFavoriteTitle"};

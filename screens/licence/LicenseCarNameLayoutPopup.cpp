@@ -10,9 +10,12 @@ void LicenseCarNameLayoutPopup::Initialize(LicenseCarNameLayout carNameLayout) {
 }
 
 void LicenseCarNameLayoutPopup::OkButtonHandler() {
-    const Toggle* chosen = std::ranges::find_if(toggles, &Toggle::IsOn);
-    LicenseImageView::Instance().SetCarNameLayout(chosen == std::end(toggles) ? LicenseCarNameLayout::LowerLeft
-                                                                              : LicenseCarNameLayout(chosen - toggles));
+    auto chosen = LicenseCarNameLayout::LowerLeft;
+    for (int corner = 0; const Toggle& toggle : toggles) {
+        if (toggle.IsOn()) chosen = LicenseCarNameLayout{corner};
+        ++corner;
+    }
+    LicenseImageView::Instance().SetCarNameLayout(chosen);
     Close();
 }
 

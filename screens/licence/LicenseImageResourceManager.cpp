@@ -83,6 +83,7 @@ bool LicenseImageResourceManager::Save(const Bitmap& texture, const Bitmap& text
 bool LicenseImageResourceManager::SaveLicenseDataInfo() const {
     const auto column = [this]<class T>(T LayerInfo::* field) {
         std::vector<T> values;
+        values.reserve(std::size(sdTmp.layerInf));
         for (const LayerInfo& layer : sdTmp.layerInf) values.push_back(layer.*field);
         return values;
     };

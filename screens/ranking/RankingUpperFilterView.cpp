@@ -29,7 +29,7 @@ QString StatusText(VsOverseaAvatarProgressStatus status) {
 
 /// A tournament's state describes the round under way; earlier rounds are settled, and later ones have none.
 QString StatusText(TamvaleProgressStatus status, TamvaleRound round) {
-    const QString text = TTamvaleSchedule::StatusString(status);
+    QString text = TTamvaleSchedule::StatusString(status);
     if (text.isEmpty() || status == TamvaleProgressStatus::Announcement) return text;
 
     const TamvaleRound reached = TTamvaleSchedule{.status = status}.LatestRound();

@@ -9,7 +9,7 @@ Bundle MakeBundle(const synth::Song& song, const QString& suffix, std::string (*
     const QString name = QString::fromUtf8(song.name) + suffix;
     const QString path = "audio/bgm/" + name.toLower();
     const QString clip = name + ".wav";
-    const QByteArray setting = QByteArray::fromStdString(synth::TrackSetting(song, clip.toStdString()));
+    QByteArray setting = QByteArray::fromStdString(synth::TrackSetting(song, clip.toStdString()));
     return {.path = path,
             .keys = {path + ".asset"},
             .assets = {{name + ".asset", [setting] { return setting; }},

@@ -18,6 +18,7 @@ struct AssetServer::Entry {
     const QByteArray& Packed() {
         std::call_once(once, [this] {
             std::vector<velmor::Zip::Entry> files;
+            files.reserve(bundle.assets.size());
             for (const art::Asset& asset : bundle.assets) files.push_back({asset.name, asset.draw()});
             packed = velmor::Zip::Write(files);
         });

@@ -182,7 +182,7 @@ void WalkToCar(Driver& app) {
 
 TOUR(CarDetail) {
     WalkToCar(app);
-    app.Snapshot("basic");
+    app.Snapshot();
     app.Tap("tabs/0");
     app.Snapshot("times");
     app.Tap("timeAttackView/0");

@@ -430,5 +430,14 @@ TOUR(LicensePickers) {
     app.Snapshot();
 }
 
+/// No screen leads to the title picker.
+TOUR(LicenseTitlePicker) {
+    WalkToEditor(app);
+    ChooseCar(app);
+    VelmorSceneLoader::LoadSelectLicenseTitleScene();
+    app.Settle();
+    app.Snapshot();
+}
+
 }  // namespace
 }  // namespace velmor

@@ -1,6 +1,6 @@
 #include "framework/popup/PopupManager.h"
 #include "screens/shell/VelmorSceneController.h"
-#include "tests/support/Driver.h"
+#include "tests/support/Tour.h"
 
 namespace velmor {
 namespace {
@@ -101,6 +101,12 @@ TEST(SceneList, TheLoaderOpensEveryRegisteredSceneAndNamesNoOther) {
         app.Settle();
     }
     EXPECT_THAT(opened, testing::UnorderedElementsAreArray(registered));
+}
+
+/// No screen leads to the monthly ranking.
+TOUR(RankingMonthly) {
+    app.Open("RankingMonthlyTA");
+    app.Snapshot();
 }
 
 }  // namespace

@@ -311,7 +311,7 @@ TOUR(FirstRun) {
     app.Snapshot("terms-agree");
     app.Tap("agreeButton");
     for (int page = 1; page <= 4; ++page) {
-        app.Snapshot(QString::number(page));
+        app.Snapshot(page == 1 ? QString() : QString::number(page));
         app.Tap(page < 4 ? "nextButton" : "startButton");
     }
     app.Snapshot("name");
@@ -322,6 +322,14 @@ TOUR(FirstRun) {
     }
     app.Confirm();
     EXPECT_TRUE(IsHome(app));
+}
+
+TOUR(ReturningPlayer) {
+    app.UseAccount();
+    app.server.On("GetAppConfig").Once().Delay(3);
+    app.Launch();
+    app.Snapshot();
+    app.WaitForScene("Top");
 }
 
 TOUR(DebugStart) {

@@ -87,6 +87,8 @@ TOUR(Topics) {
     app.Back();
     app.Back();
 
+    // A refresh of the master data that the top page has set off must not meet the empty news.
+    app.Wait(2);
     app.server.On("GetMstTopics").Data({{"topics", Json::array()}});
     app.Tap("newsButton");
     EXPECT_TRUE(app.IsVisible("noDataText"));

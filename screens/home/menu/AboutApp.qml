@@ -18,7 +18,7 @@ Page {
         anchors.fill: parent
 
         Picture {
-            height: 360
+            height: width * 0.72
             source: "Textures/Car/Hero"
             fillMode: Picture.Crop
             radius: Theme.cardRadius
