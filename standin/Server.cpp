@@ -166,7 +166,7 @@ std::vector<ReceivedRequest> Server::Requests(const QString& target) const {
 }
 
 int Server::Count(const QString& target) const {
-    return static_cast<int>(Requests(target).size());
+    return impl->log.Count(target);
 }
 
 QStringList Server::CommandNames() const {

@@ -24,6 +24,14 @@ std::vector<ReceivedRequest> RequestLog::Requests(const QString& target) const {
     return found;
 }
 
+int RequestLog::Count(const QString& target) const {
+    const std::scoped_lock lock(mutex);
+    // The driver asks for the total in every frame.
+    if (target.isEmpty()) return static_cast<int>(requests.size());
+    return static_cast<int>(
+        std::ranges::count_if(requests, [&](const ReceivedRequest& request) { return request.Matches(target); }));
+}
+
 void RequestLog::Clear() {
     const std::scoped_lock lock(mutex);
     requests.clear();

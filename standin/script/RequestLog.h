@@ -12,6 +12,7 @@ class RequestLog {
 public:
     void Add(const ReceivedRequest& request);
     std::vector<ReceivedRequest> Requests(const QString& target) const;
+    int Count(const QString& target) const;
     void Clear();
 
     void AddViolation(const QString& what);
