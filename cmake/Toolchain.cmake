@@ -27,7 +27,9 @@ add_compile_definitions(QT_NO_KEYWORDS)
 add_link_options(-fuse-ld=lld-19 -Wl,--as-needed)
 
 if(VELMOR_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    # The check of dynamic types is off: the embedded browser's items are built without type information.
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=undefined
+                        -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
 

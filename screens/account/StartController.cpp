@@ -7,6 +7,8 @@
 #include "platform/device/Permissions.h"
 #include "platform/device/UniKeyModule.h"
 #include "screens/shell/StandardDialogs.h"
+#include "server/Api.h"
+#include "server/commands/LoginApi.h"
 
 namespace velmor {
 namespace {
@@ -46,11 +48,13 @@ void StartController::ToggleOnValueChanged(int index) {
     debugUniqueIdText.SetActive(index == TypedIdEntry);
 }
 
-void StartController::DebugUserStart() {
+Routine StartController::DebugUserStart() {
     const int entry = debugAccounts.Index();
     const QString id =
         entry == TypedIdEntry ? debugUniqueIdText.GetText().trimmed() : VelmorConfig::DebugAccount(entry);
-    if (id.isEmpty() || IsTransitionProcessing()) return;
+    if (id.isEmpty() || IsTransitionProcessing()) co_return;
+    // The login screen has no way back, so a mistyped id must not become the phone's account.
+    if (entry == TypedIdEntry && !ValidateApiResponse(co_await Api::CallWithLoading(LoginApi{id}))) co_return;
 
     UserBasic::SetUniqueId(id);
     LocalDatabase::CreateAllLocalDatabase();

@@ -16,7 +16,7 @@ class StartController : public VelmorSceneController<StartController> {
     static void ContactsButtonHandler();
     static void RestoreButtonHandler() { VelmorSceneLoader::LoadRestoreWebScene(); }
     void ToggleOnValueChanged(int index);
-    void DebugUserStart();
+    Routine DebugUserStart();
 
     Widget AppStartPopup{this, "appStartPopup"};
     Button startButton{this, "startButton", [this] { termsPopup->Show(); }};

@@ -95,6 +95,10 @@ TEST(Start, TheDebugStartTakesAPresetOrATypedIdOutsideProduction) {
     app.Tap("debugAccounts/2");
     app.Tap("debugButton");
     EXPECT_EQ(app.Scene(), "Start");
+    app.Type("debugUniqueIdText", "mistyped");
+    app.Tap("debugButton");
+    app.Confirm();
+    EXPECT_FALSE(UserBasic::Exists());
     app.Type("debugUniqueIdText", app.UniqueId(Rig::Preset::Rookie));
     app.Tap("debugButton");
     EXPECT_EQ(UserBasic::UniqueId(), app.UniqueId(Rig::Preset::Rookie));
