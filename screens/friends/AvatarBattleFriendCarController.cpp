@@ -18,8 +18,9 @@ void AvatarBattleFriendCarController::InitializeRow(ListCarItemView& row, const 
 }
 
 Routine AvatarBattleFriendCarController::RegisterAvatarBattle(TCar car) {
-    const auto answer = co_await TextPopup::Ask(Localize("registration_avatar"), Localize("registration_avatar_confirm"),
-                                                Localize("register"), Localize("cancel"));
+    const auto answer =
+        co_await TextPopup::Ask(Localize("registration_avatar"), Localize("registration_avatar_confirm"),
+                                Localize("register"), Localize("cancel"));
     if (!answer.IsYes()) co_return;
     if (!ValidateApiResponse(co_await Api::CallWithLoading(AddAvatarBattlePartnerApi{car.id}))) co_return;
 

@@ -16,7 +16,8 @@ Routine ConfirmAddFriendPopup::AddButtonHandler() {
     const auto response = co_await Api::CallWithLoading(AddFriendshipApi{qrCode});
     if (!ValidateApiResponse(response, {}, {this, &ConfirmAddFriendPopup::CloseButtonHandler})) co_return;
 
-    co_await TextPopup::Alert(Localize("friend_complete_freind_add_message"), Localize("friend_complete_friend_add_title"));
+    co_await TextPopup::Alert(Localize("friend_complete_freind_add_message"),
+                              Localize("friend_complete_friend_add_title"));
     FriendAddReadRQCodeController::Instance().FooterBackButtonHandler();
     Close();
 }

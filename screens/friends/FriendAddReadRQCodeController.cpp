@@ -48,7 +48,8 @@ void FriendAddReadRQCodeController::Update() {
     if (!isReading || !webCamera->IsPlaying() || frameCount++ < QR_READ_INTERVAL) return;
 
     frameCount = 0;
-    const QString code = PQRCodeManager::Read(webCamera->Frame(), static_cast<int>(qrImage.Size().y), qrAnchorY.Position().y);
+    const QString code =
+        PQRCodeManager::Read(webCamera->Frame(), static_cast<int>(qrImage.Size().y), qrAnchorY.Position().y);
     if (code != PQRCodeManager::NothingRead) Run(ReadingCompleted(code));
 }
 

@@ -8,7 +8,8 @@
 
 namespace velmor {
 
-/// Base of the screens that list a friend's cars, ten to a page. They are never stored. Its layout is a `FriendCarPage`.
+/// Base of the screens that list a friend's cars, ten to a page. They are never stored. Its layout is a
+/// `FriendCarPage`.
 class FriendCarList : public Paged<VelmorSceneControllerBase> {
 protected:
     void Start() override;

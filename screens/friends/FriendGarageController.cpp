@@ -1,6 +1,5 @@
 #include "screens/friends/FriendGarageController.h"
 
-
 namespace velmor {
 
 void FriendGarageController::Start() {

@@ -11,8 +11,9 @@ namespace velmor {
 namespace {
 
 /// In the order of `FriendMeterLight`.
-constexpr std::array meterColors{Color::Rgb(0xff, 0xfa, 0x30), Color::Rgb(0x5b, 0xff, 0x30), Color::Rgb(0x29, 0xff, 0xe7),
-                                 Color::Rgb(0x8a, 0x1d, 0xff), Color::Rgb(0x00, 0xa0, 0xff), Color::Rgb(0xff, 0x2a, 0x81)};
+constexpr std::array meterColors{Color::Rgb(0xff, 0xfa, 0x30), Color::Rgb(0x5b, 0xff, 0x30),
+                                 Color::Rgb(0x29, 0xff, 0xe7), Color::Rgb(0x8a, 0x1d, 0xff),
+                                 Color::Rgb(0x00, 0xa0, 0xff), Color::Rgb(0xff, 0x2a, 0x81)};
 constexpr Color defaultColor = Color::Rgb(0x7a, 0x7d, 0x8a);
 
 /// The states of a `FriendMeter`.
@@ -32,14 +33,15 @@ void FriendItemView::Initialize(const TFriend& player, FriendMeterLight light, f
     shown = player;
     SetMeter(player, light, animationSpeed);
     Log::Info("friend id:{0}, name:{1}, status:{2}, meterType:{3}, animationSpeed:{4}, LastPlayedAt: {5}", player.id,
-               player.name, static_cast<int>(player.status), static_cast<int>(light), animationSpeed, player.LastPlayedAt());
+              player.name, static_cast<int>(player.status), static_cast<int>(light), animationSpeed,
+              player.LastPlayedAt());
 }
 
 void FriendItemView::Initialize(const TUserStatus& status, FriendMeterLight light, float animationSpeed) {
     shown = status;
     SetMeter(OwnProfile(status), light, animationSpeed);
     Log::Info("name:{0}, status:{1}, meterType:{2}, animationSpeed:{3}", status.name,
-               static_cast<int>(status.play_status), static_cast<int>(light), animationSpeed);
+              static_cast<int>(status.play_status), static_cast<int>(light), animationSpeed);
 }
 
 void FriendItemView::SetMeter(const TFriend& player, FriendMeterLight light, float animationSpeed) {

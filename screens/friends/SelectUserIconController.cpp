@@ -16,7 +16,8 @@ void SelectUserIconController::UpdateView() {
     itemContainer.Clear();
     for (const MUserIcon& icon : MUserIcon::GetAllWithRemove()) {
         const int id = icon.icon_id;
-        itemContainer.Add().Initialize(icon, id == UserBasic::UserIconId(), {this, [this, id] { return SelectedUserIcon(id); }});
+        itemContainer.Add().Initialize(icon, id == UserBasic::UserIconId(),
+                                       {this, [this, id] { return SelectedUserIcon(id); }});
     }
 }
 

@@ -82,16 +82,18 @@ HttpResponse AccountPages::ServeEnd(const HttpRequest& request) {
     if (result != PageResult::Done) return Page::Bare(Explain(result));
 
     // The app knows a link by how the text begins and a restore by how it ends, and turns \n into a line break.
-    return Page::Bare(isLink ? say(R"(連携完了\nHarrowlinde IDと連携しました。)", R"(Link complete\nYour Harrowlinde ID is linked.)")
-                             : say(R"(おかえりなさい。\nデータの引き継ぎが完了しました。)",
-                                   R"(Welcome back.\nYour account has been restored.)"));
+    return Page::Bare(
+        isLink ? say(R"(連携完了\nHarrowlinde IDと連携しました。)", R"(Link complete\nYour Harrowlinde ID is linked.)")
+               : say(R"(おかえりなさい。\nデータの引き継ぎが完了しました。)",
+                     R"(Welcome back.\nYour account has been restored.)"));
 }
 
 QString AccountPages::Explain(PageResult result) const {
     switch (result) {
         case PageResult::Done: break;
         case PageResult::UnknownToken:
-            return say("ページの有効期限が切れました。最初からやり直してください。", "This page has expired. Please start again.");
+            return say("ページの有効期限が切れました。最初からやり直してください。",
+                       "This page has expired. Please start again.");
         case PageResult::WrongLogin:
             return say("メールアドレスまたはパスワードが違います。", "The mail address or the password is wrong.");
         case PageResult::MailTaken:
@@ -99,7 +101,8 @@ QString AccountPages::Explain(PageResult result) const {
         case PageResult::LinkedElsewhere:
             return say("このIDは別のプレイヤーと連携されています。", "This ID is already linked to another player.");
         case PageResult::NothingToRestore:
-            return say("このIDには引き継げるデータがありません。", "No player is linked to this ID, so there is nothing to restore.");
+            return say("このIDには引き継げるデータがありません。",
+                       "No player is linked to this ID, so there is nothing to restore.");
     }
     return {};
 }

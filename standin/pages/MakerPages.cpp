@@ -17,12 +17,14 @@ Page Terms(Language say) {
         .Section(say("1. このアプリについて", "1. What the app is"),
                  say("Velmorは、ゲームセンターでのプレイデータを確認できる無料のアプリです。",
                      "Velmor is a free app that shows the cars, records and rewards you earn at the arcade."))
-        .Section(say("2. アカウント", "2. Your account"),
-                 say("アカウントはこの端末に保存されます。機種変更に備えて、Harrowlinde IDとの連携をおすすめします。",
-                     "Your account is kept on this device. Link a Harrowlinde ID so that you can restore it on another."))
-        .Section(say("3. マナー", "3. Fair play"),
-                 say("名前や記録は他のプレイヤーにも表示されます。人を傷つける名前や、他人のカードの使用はおやめください。",
-                     "Other players see your name and records. Do not choose a hurtful name or use someone else's card."))
+        .Section(
+            say("2. アカウント", "2. Your account"),
+            say("アカウントはこの端末に保存されます。機種変更に備えて、Harrowlinde IDとの連携をおすすめします。",
+                "Your account is kept on this device. Link a Harrowlinde ID so that you can restore it on another."))
+        .Section(
+            say("3. マナー", "3. Fair play"),
+            say("名前や記録は他のプレイヤーにも表示されます。人を傷つける名前や、他人のカードの使用はおやめください。",
+                "Other players see your name and records. Do not choose a hurtful name or use someone else's card."))
         .Section(say("4. マイルとチケット", "4. Miles and tickets"),
                  say("ゲーム内でのみ使用でき、換金や譲渡はできません。有効期限があるものもあります。",
                      "They are for use in the game only, cannot be sold or handed on, and may expire."))
@@ -81,9 +83,10 @@ Page Faq(Language say) {
         .Section(say("アクセスコードはどこにありますか？", "Where is my access code?"),
                  say("カード裏面の20桁の数字です。入力するか、カメラで読み取ってください。",
                      "It is the 20 digits on the back of the card. Type them in, or read them with the camera."))
-        .Section(say("IDを連携できません", "Why can't I link my ID?"),
-                 say("ひとつのIDに連携できるプレイヤーはひとりです。連携済みの場合は、スタート画面から引き継いでください。",
-                     "An ID belongs to one player. If yours is linked already, restore it from the start screen."))
+        .Section(
+            say("IDを連携できません", "Why can't I link my ID?"),
+            say("ひとつのIDに連携できるプレイヤーはひとりです。連携済みの場合は、スタート画面から引き継いでください。",
+                "An ID belongs to one player. If yours is linked already, restore it from the start screen."))
         .Section(say("機種変更するには？", "How do I move to a new device?"),
                  say("新しい端末のスタート画面で引き継ぎを選び、連携したIDでログインしてください。",
                      "Choose to restore on its start screen, and log in with your linked ID."))

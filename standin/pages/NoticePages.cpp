@@ -34,7 +34,7 @@ Page Campaign(Language say) {
     return Announcement(say, BannerKind::Campaign, say("キャンペーン", "Campaign"))
         .Section(say("参加方法", "How to enter"),
                  say("期間中に5つのミッションを達成して、アプリのキャンペーン画面でチケットを受け取ろう。",
- "Clear five missions while it runs, and claim your ticket on the app's campaign screen."));
+                     "Clear five missions while it runs, and claim your ticket on the app's campaign screen."));
 }
 
 Page Questionnaire(Language say) {
@@ -54,8 +54,9 @@ Page AppStore(Language say) {
 
 std::optional<Page> NoticePage(const HttpRequest& request, Language language) {
     const std::pair<QString, Page (*)(Language)> pages[] = {
-        {Addresses::News, Tournament}, {Addresses::Vote, Vote}, {Addresses::Campaign, Campaign},
-        {Addresses::Questionnaire, Questionnaire}, {Addresses::AppStore, AppStore},
+        {Addresses::News, Tournament},   {Addresses::Vote, Vote},
+        {Addresses::Campaign, Campaign}, {Addresses::Questionnaire, Questionnaire},
+        {Addresses::AppStore, AppStore},
     };
     for (const auto& [path, write] : pages)
         if (request.path.startsWith(path)) return write(language);

@@ -20,7 +20,8 @@ void CheckEnvelope(const ReceivedRequest& request) {
 
     const std::pair<QString, QString> fixed[] = {
         {"X-Accept-Encoding", "lz4,encrypt"}, {"Content-Type", "application/json"}, {"X-Platform", "android"}};
-    for (const auto& [name, value] : fixed) Violation::Unless(request.Header(name) == value, name + " must be " + value);
+    for (const auto& [name, value] : fixed)
+        Violation::Unless(request.Header(name) == value, name + " must be " + value);
     Violation::Unless(IsDecimal(request.Header("X-Client-Version")), "X-Client-Version must be a number");
 
     const bool hasSession = request.headers.contains(SessionHeader);

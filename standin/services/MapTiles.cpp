@@ -88,7 +88,8 @@ private:
         };
         if (Luck(column, row, 1) < 7) return fill(Park, 0, 0, 1);
         for (const int quarter : {0, 1, 2, 3}) {
-            if (Luck(column, row, 4 + quarter) < 70) fill(Building, quarter % 2 ? 0.54 : 0.12, quarter < 2 ? 0.12 : 0.54, 0.34);
+            if (Luck(column, row, 4 + quarter) < 70)
+                fill(Building, quarter % 2 ? 0.54 : 0.12, quarter < 2 ? 0.12 : 0.54, 0.34);
         }
     }
 

@@ -13,11 +13,12 @@ void CheckDocument(const QByteArray& body) {
         const Json requests = Json::parse(body.begin(), body.end()).at("requests");
         const Json& features = requests.at(0).at("features");
         Violation::Unless(requests.size() == 1 && features.size() == 1, "one request with one feature is expected");
-        Violation::Unless(features.at(0).at("type") == "TEXT_DETECTION" && features.at(0).at("maxResults").get<int>() > 0,
-                          "the feature must be TEXT_DETECTION with room for a result");
+        Violation::Unless(
+            features.at(0).at("type") == "TEXT_DETECTION" && features.at(0).at("maxResults").get<int>() > 0,
+            "the feature must be TEXT_DETECTION with room for a result");
 
-        const auto content = QByteArray::fromBase64Encoding(requests.at(0).at("image").at("content").get<QString>().toUtf8(),
-                                                            QByteArray::AbortOnBase64DecodingErrors);
+        const auto content = QByteArray::fromBase64Encoding(
+            requests.at(0).at("image").at("content").get<QString>().toUtf8(), QByteArray::AbortOnBase64DecodingErrors);
         const bool isJpeg = content && content.decoded.startsWith("\xFF\xD8");
         Violation::Unless(isJpeg && !QImage::fromData(*content).isNull(), "the content must be a JPEG in Base64");
     } catch (const Json::exception& error) {

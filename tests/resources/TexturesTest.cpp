@@ -1,4 +1,5 @@
 #include <QDirIterator>
+
 #include <gtest/gtest.h>
 
 #include "platform/graphics/Sprite.h"
@@ -15,7 +16,8 @@ class Textures : public testing::Test {
 TEST_F(Textures, EveryRowOfTheShippedTablesHasItsPictures) {
     QStringList wanted;
     for (const QString plate : {"NumberPlate/W_", "NumberPlate/G_", "NumberPlate/Y_"}) {
-        for (const auto& row : ShippedRows("prefectures")) wanted << plate + "Location_" + row[0].rightJustified(2, '0');
+        for (const auto& row : ShippedRows("prefectures"))
+            wanted << plate + "Location_" + row[0].rightJustified(2, '0');
         for (const auto& row : ShippedRows("car_models", 1)) wanted << plate + "Maker_" + row[1].rightJustified(2, '0');
     }
     for (const auto& row : ShippedRows("levels", 1)) {

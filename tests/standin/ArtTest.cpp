@@ -1,4 +1,5 @@
 #include <QImage>
+
 #include <gtest/gtest.h>
 
 #include "standin/art/Bundles.h"
