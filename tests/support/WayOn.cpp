@@ -1,5 +1,10 @@
 #include "tests/support/WayOn.h"
 
+#include <ranges>
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
 #include "framework/popup/TextPopup.h"
 #include "framework/text/Localize.h"
 #include "platform/engine/Application.h"
@@ -21,12 +26,35 @@ bool CanAct(const Driver& app) {
     return !app.IsCovered() || std::ranges::any_of(popups, isAboveTheCover);
 }
 
-/// Leaves by the most harmless control, but neither quits nor wanders off to the official site.
-void AnswerPopup(Driver& app, int attempt) {
+/// What a press at `point` reaches first, as the window delivers it: the frontmost visible and enabled item under
+/// the point that takes the mouse.
+QQuickItem* Receiver(QQuickItem& item, QPointF point) {
+    if (!item.isVisible() || !item.isEnabled()) return nullptr;
+    // Children stack by their z, then in their order.
+    const auto children = item.childItems();
+    std::vector<std::pair<qreal, qsizetype>> stacking;
+    for (qsizetype index = 0; index < children.size(); ++index) stacking.emplace_back(children[index]->z(), index);
+    std::ranges::sort(stacking);
+    for (const auto& [z, index] : stacking | std::views::reverse)
+        if (QQuickItem* receiver = Receiver(*children[index], point)) return receiver;
+    const bool takesMouse = item.acceptedMouseButtons() != Qt::NoButton && item.contains(item.mapFromScene(point));
+    return takesMouse ? &item : nullptr;
+}
+
+/// Whatever a page shows over its own pop-up, such as a picture over the whole screen, takes the taps meant for it.
+bool IsCovered(QQuickItem& control) {
+    const QPointF centre = control.mapToScene({control.width() / 2, control.height() / 2});
+    const QQuickItem* receiver = Receiver(*control.window()->contentItem(), centre);
+    return receiver != &control && !control.isAncestorOf(receiver);
+}
+
+/// Leaves by the most harmless control, but neither quits nor wanders off to the official site. Each set of controls
+/// counts its own attempts, so that a control which covers the pop-up and one that uncovers it cannot take turns.
+void AnswerPopup(Driver& app, std::map<QString, int>& visits) {
     auto controls = ReachableControls();
-    std::erase_if(controls, [](const QQuickItem* control) {
+    std::erase_if(controls, [](QQuickItem* control) {
         const QString caption = control->property("text").toString();
-        return caption == Localize("app_exit") || caption == Localize("official_site");
+        return caption == Localize("app_exit") || caption == Localize("official_site") || IsCovered(*control);
     });
     if (controls.empty()) return app.Back();
 
@@ -35,6 +63,9 @@ void AnswerPopup(Driver& app, int attempt) {
         return static_cast<size_t>(preferred.indexOf(WidgetFinder::Describe(*control).section('/', -1)));
     };
     std::ranges::sort(controls, {}, rank);
+    QStringList names;
+    for (QQuickItem* control : controls) names << WidgetFinder::Describe(*control);
+    const int attempt = visits[names.join('|') + app.Texts().join('|')]++;
     app.TapNow(*controls[attempt % controls.size()]);
     app.Settle();
 }
@@ -71,7 +102,7 @@ std::optional<QString> FindDeadEnd(Driver& app) {
 
         const int attempt = visits[app.Scene() + app.Texts().join('|')]++;
         if (PopupManager::ExistOpenedPopup()) {
-            AnswerPopup(app, attempt);
+            AnswerPopup(app, visits);
         } else if (app.Scene() == "Top" || app.Scene() == "Start") {
             return {};
         } else if (const auto controls = ReachableControls(); attempt % 3 == 2 && !controls.empty()) {
