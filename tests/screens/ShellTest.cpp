@@ -235,7 +235,7 @@ TEST_F(Shell, TheSameDayOfAnotherMonthIsAnotherDate) {
 /// The standard boxes over a real screen: a failure, the offer of a new version, and a forced update.
 TOUR(Dialogs) {
     app.Open("Top");
-    app.server.On("GetCarList").Once().Fail(1100, "The garage could not be opened.");
+    app.server.On("GetCarList").Once().Fail(1100);
     app.Tap("garageButton");
     app.Snapshot("failure");
     app.Confirm();
