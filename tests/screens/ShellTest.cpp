@@ -10,6 +10,7 @@
 #include "screens/shell/library/DateChange.h"
 #include "tests/support/Driver.h"
 #include "tests/support/TestScene.h"
+#include "tests/support/Tour.h"
 
 namespace velmor {
 namespace {
@@ -229,6 +230,24 @@ TEST_F(Shell, TheSameDayOfAnotherMonthIsAnotherDate) {
     EXPECT_FALSE(DateChange::IsDateChanged());
     ServerTime::SetServerTime(january.addMonths(1).toSecsSinceEpoch());
     EXPECT_TRUE(DateChange::IsDateChanged());
+}
+
+/// The standard boxes over a real screen: a failure, the offer of a new version, and a forced update.
+TOUR(Dialogs) {
+    app.Open("Top");
+    app.server.On("GetCarList").Once().Fail(1100);
+    app.Tap("garageButton");
+    app.Snapshot("failure");
+    app.Confirm();
+    app.Open("Garage");
+    app.server.On("/api").Header("X-Latest-Client-Version", QString::number(BaseConfig::AppVersion + 1));
+    app.Back();
+    app.Snapshot("new-version");
+    app.Decline();
+    app.server.Forget("/api");
+    app.server.On("GetCarList").Once().Fail(600);
+    app.Tap("garageButton");
+    app.Snapshot("forced-update");
 }
 
 }  // namespace

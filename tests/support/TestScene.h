@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QQuickWindow>
 #include <QUrl>
 
 #include "platform/device/Files.h"
@@ -9,13 +10,14 @@
 
 namespace velmor {
 
-/// Opens the window on a scene that only this test has: `widgets`, as QML, inside an item that fills the canvas.
+/// Opens the window on a scene that only this test has: `widgets`, as QML, inside an item that fills the canvas. A
+/// window that is already open keeps its size.
 template <class Controller>
 Controller& OpenTestScene(Sandbox& sandbox, const QByteArray& widgets) {
     const QString name = TypeName(typeid(Controller));
     Files::Write(sandbox.Path(name + ".qml"),
                  "import QtQuick\nimport Velmor\nItem {\nanchors.fill: parent\n" + widgets + "\n}");
-    Screen::Instance().Show(750, 1334);
+    if (!Screen::Instance().Window().isVisible()) Screen::Instance().Show(750, 1334);
     Engine::Instance().RegisterScene<Controller>(name, QUrl::fromLocalFile(sandbox.Path(name)).toString());
     Engine::Instance().LoadScene(name);
     sandbox.Step();
