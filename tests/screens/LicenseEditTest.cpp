@@ -128,6 +128,9 @@ TEST(LicenseEdit, SavesThePictureOnScreenAndFindsItAgain) {
     EXPECT_EQ(app.Picture("licenseImage").ToBitmap(), upright);
     app.Tap("saveImageButton");
     EXPECT_EQ(Bitmap::Decode(app.devices.gallery.saved.at(0).bytes), upright);
+    app.Open("Top");
+    const Bitmap small = app.Picture("licenseImage").ToBitmap();
+    EXPECT_LT(Difference(small, upright.Resized(small.Width(), small.Height())), 0.05);
 
     // Saving at once waits for the layers that are still loading.
     app.Restart();

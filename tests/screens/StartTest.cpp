@@ -1,3 +1,5 @@
+#include <QUrl>
+
 #include "framework/audio/AudioController.h"
 #include "framework/config/VelmorUrl.h"
 #include "framework/popup/PopupManager.h"
@@ -73,6 +75,17 @@ TEST(Start, ANewPlayerSignsUpAndIsLoggedInAfterARestart) {
 
     app.devices.push.messageReceived({});
     EXPECT_TRUE(app.Logged("Received a new message"));
+}
+
+TEST(Start, TheTermsAreReadInTheRealBrowserOnTheWayToTheTopPage) {
+    Driver app;
+    app.devices.webView.useRealBrowser = true;
+    app.Launch();
+    ReachNameEntry(app);
+    EXPECT_EQ(app.server.Count(QUrl(VelmorUrl::TermsPage()).path()), 1);
+    EnterName(app);
+    ASSERT_TRUE(IsHome(app));
+    EXPECT_EQ(app.World().Read(UserBasic::UniqueId()).name, "カナタ");
 }
 
 TEST(Start, ClearsWhatThePreviousEditionLeftOnce) {

@@ -26,7 +26,17 @@ bool ShowsAPage(Driver& app) {
 }  // namespace
 
 void AwaitPage(Driver& app) {
-    if (app.devices.webView.useRealBrowser) Await(app, [&] { return ShowsAPage(app); });
+    if (!app.devices.webView.useRealBrowser) return;
+    Await(app, [&] { return ShowsAPage(app); });
+    // Pictures come after the words. A page that never holds still is taken as it is.
+    Bitmap before = app.Capture();
+    (void)app.StepUntil(
+        [&] {
+            QThread::msleep(600);
+            const Bitmap now = app.Capture();
+            return std::exchange(before, now) == now;
+        },
+        15);
 }
 
 void LogInAs(Driver& app, const QString& mail) {
