@@ -322,6 +322,7 @@ TEST(LicenseData, AnUnsoundStoredLayoutGivesTheDefaults) {
     EXPECT_EQ(load(6, LayerTransform{}).partsId, 0);
     EXPECT_TRUE(load(7, LayerTransform{}).rectTransform);
     EXPECT_FALSE(load(7, LayerTransform{.localScale = {}}).rectTransform);
+    EXPECT_FALSE(load(7, LayerTransform{.localRotation = {}, .localScale = {}}).rectTransform) << "all zero";
     EXPECT_FALSE(load(7, std::nullopt).rectTransform);
 }
 
