@@ -338,7 +338,14 @@ TOUR(FirstRun) {
         app.Snapshot("not-saved");
     }
     app.Confirm();
-    EXPECT_TRUE(IsHome(app));
+    ASSERT_EQ(app.Scene(), "Topics");
+    app.Back();
+    EXPECT_EQ(app.Message(), TQuestionnaire::Instance().value().message);
+    app.Decline();
+    app.Tap("garageButton");
+    app.Snapshot("no-card");
+    app.Decline();
+    EXPECT_EQ(app.Scene(), "Top");
 }
 
 TOUR(ReturningPlayer) {
