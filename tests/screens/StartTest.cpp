@@ -1,6 +1,7 @@
 #include <QUrl>
 
 #include "framework/audio/AudioController.h"
+#include "framework/config/BaseConfig.h"
 #include "framework/config/VelmorUrl.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/storage/LocalPrefs.h"
@@ -332,12 +333,15 @@ TOUR(FirstRun) {
         app.Tap(page < 4 ? "nextButton" : "startButton");
     }
     app.Snapshot("name");
+    app.server.SetLatestClientVersion(BaseConfig::AppVersion + 1);
     {
         const BrokenDisk disk(app);
         EnterName(app);
         app.Snapshot("not-saved");
     }
     app.Confirm();
+    app.Snapshot("update");
+    app.Decline();
     ASSERT_EQ(app.Scene(), "Topics");
     app.Back();
     EXPECT_EQ(app.Message(), TQuestionnaire::Instance().value().message);
