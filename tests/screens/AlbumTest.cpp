@@ -180,6 +180,7 @@ TOUR(GaragePicture) {
     app.Tap("setGarageButton");
     app.Snapshot("question");
     app.Confirm();
+    app.Snapshot("set");
     app.Confirm();
     app.Tap("rows/0");
     app.Snapshot("default");

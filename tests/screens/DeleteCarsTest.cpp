@@ -76,9 +76,15 @@ TOUR(DeleteCars) {
     app.Tap("rows/0");
     app.Snapshot("one");
     app.Tap("closeButton");
+    app.World().Edit(app.UniqueId(), [](standin::Account& me) { me.card.cars[0].reservedForDeletion = true; });
+    app.Tap("allDeleteButton");
+    app.Confirm();
+    app.Snapshot("changed");
+    app.Confirm();
     app.Tap("allDeleteButton");
     app.Snapshot("all");
     app.Confirm();
+    app.Snapshot("deleted");
     app.Confirm();
     app.Snapshot("empty");
 }

@@ -128,6 +128,9 @@ TEST(LicenseEdit, SavesThePictureOnScreenAndFindsItAgain) {
     EXPECT_EQ(app.Picture("licenseImage").ToBitmap(), upright);
     app.Tap("saveImageButton");
     EXPECT_EQ(Bitmap::Decode(app.devices.gallery.saved.at(0).bytes), upright);
+    app.Open("Top");
+    const Bitmap small = app.Picture("licenseImage").ToBitmap();
+    EXPECT_LT(Difference(small, upright.Resized(small.Width(), small.Height())), 0.05);
 
     // Saving at once waits for the layers that are still loading.
     app.Restart();
@@ -319,6 +322,7 @@ TEST(LicenseData, AnUnsoundStoredLayoutGivesTheDefaults) {
     EXPECT_EQ(load(6, LayerTransform{}).partsId, 0);
     EXPECT_TRUE(load(7, LayerTransform{}).rectTransform);
     EXPECT_FALSE(load(7, LayerTransform{.localScale = {}}).rectTransform);
+    EXPECT_FALSE(load(7, LayerTransform{.localRotation = {}, .localScale = {}}).rectTransform) << "all zero";
     EXPECT_FALSE(load(7, std::nullopt).rectTransform);
 }
 

@@ -261,10 +261,13 @@ TOUR(MenuSettings) {
     app.Tap("rows/0/auditionButton");
     app.Snapshot();
     app.Tap("rows/0/useButton");
+    app.Snapshot("use");
     app.Confirm();
     app.Tap("pushEventToggle");
     app.Snapshot("switches");
     app.Tap("saveButton");
+    app.Snapshot("saved");
+    app.Confirm();
 }
 
 }  // namespace

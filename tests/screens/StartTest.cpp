@@ -1,4 +1,7 @@
+#include <QUrl>
+
 #include "framework/audio/AudioController.h"
+#include "framework/config/BaseConfig.h"
 #include "framework/config/VelmorUrl.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/storage/LocalPrefs.h"
@@ -73,6 +76,17 @@ TEST(Start, ANewPlayerSignsUpAndIsLoggedInAfterARestart) {
 
     app.devices.push.messageReceived({});
     EXPECT_TRUE(app.Logged("Received a new message"));
+}
+
+TEST(Start, TheTermsAreReadInTheRealBrowserOnTheWayToTheTopPage) {
+    Driver app;
+    app.devices.webView.useRealBrowser = true;
+    app.Launch();
+    ReachNameEntry(app);
+    EXPECT_EQ(app.server.Count(QUrl(VelmorUrl::TermsPage()).path()), 1);
+    EnterName(app);
+    ASSERT_TRUE(IsHome(app));
+    EXPECT_EQ(app.World().Read(UserBasic::UniqueId()).name, "カナタ");
 }
 
 TEST(Start, ClearsWhatThePreviousEditionLeftOnce) {
@@ -319,13 +333,23 @@ TOUR(FirstRun) {
         app.Tap(page < 4 ? "nextButton" : "startButton");
     }
     app.Snapshot("name");
+    app.server.SetLatestClientVersion(BaseConfig::AppVersion + 1);
     {
         const BrokenDisk disk(app);
         EnterName(app);
         app.Snapshot("not-saved");
     }
     app.Confirm();
-    EXPECT_TRUE(IsHome(app));
+    app.Snapshot("update");
+    app.Decline();
+    ASSERT_EQ(app.Scene(), "Topics");
+    app.Back();
+    EXPECT_EQ(app.Message(), TQuestionnaire::Instance().value().message);
+    app.Decline();
+    app.Tap("garageButton");
+    app.Snapshot("no-card");
+    app.Decline();
+    EXPECT_EQ(app.Scene(), "Top");
 }
 
 TOUR(ReturningPlayer) {

@@ -73,6 +73,7 @@ TOUR(TitleEdit) {
     app.Tap("registerButton");
     app.Snapshot("add");
     app.Tap("confirmButton");
+    app.Snapshot("added");
     app.Confirm();
     app.Tap("favorites/1");
     app.Snapshot("selected");

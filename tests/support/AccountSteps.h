@@ -9,6 +9,7 @@ namespace velmor::AccountSteps {
 /// From the start screen to the introduction's open name pop-up.
 inline void ReachNameEntry(Driver& app) {
     app.Tap("startButton");
+    WebSteps::AwaitPage(app);
     app.Tap("continueButton");
     app.Tap("agreeButton");
     for (int page = 1; page < 4; ++page) app.Tap("nextButton");

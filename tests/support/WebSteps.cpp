@@ -23,10 +23,37 @@ bool ShowsAPage(Driver& app) {
     return greens.size() > 8;
 }
 
+/// Scripts run by the steps themselves, whose answers the app does not wait for.
+constexpr int LoginScript = -1;
+constexpr int PictureScript = -2;
+
+void RunScript(Driver& app, int id, const QString& script) {
+    for (QQuickItem* item : app.Find("webView").Item()->childItems())
+        QMetaObject::invokeMethod(item, "evaluate", Q_ARG(QVariant, id), Q_ARG(QVariant, script));
+}
+
+/// Whether each picture in view has arrived; the lazy ones further down are not asked for yet.
+bool ShowsItsPictures(Driver& app) {
+    for (const QQuickItem* item : app.Find("webView").Item()->childItems()) {
+        if (item->property("scriptId").toInt() == PictureScript && item->property("scriptResult").toString() == "true")
+            return true;
+    }
+    RunScript(app, PictureScript,
+              "Array.from(document.images).every(i => i.complete || i.getBoundingClientRect().top > innerHeight)");
+    return false;
+}
+
 }  // namespace
 
 void AwaitPage(Driver& app) {
-    if (app.devices.webView.useRealBrowser) Await(app, [&] { return ShowsAPage(app); });
+    if (!app.devices.webView.useRealBrowser) return;
+    Await(app, [&] { return ShowsAPage(app); });
+    Await(app, [&] { return ShowsItsPictures(app); });
+    // The last picture to arrive has yet to be drawn.
+    for (int frame = 0; frame < 5; ++frame) {
+        QThread::msleep(50);
+        app.Step();
+    }
 }
 
 void LogInAs(Driver& app, const QString& mail) {
@@ -39,8 +66,7 @@ void LogInAs(Driver& app, const QString& mail) {
         "document.getElementById('mail').value = '{0}'; document.getElementById('password').value = 'secret';"
         "document.getElementById('submit').click()",
         mail);
-    for (QQuickItem* item : app.Find("webView").Item()->childItems())
-        QMetaObject::invokeMethod(item, "evaluate", Q_ARG(QVariant, -1), Q_ARG(QVariant, script));
+    RunScript(app, LoginScript, script);
     Await(app, [&] { return !app.Message().isEmpty(); });
     app.Settle();
 }
