@@ -22,5 +22,20 @@ TEST(GetUserLocation, SucceedsUpToTheLastWaitAndAlwaysStopsTheService) {
     }
 }
 
+TEST(GetUserLocation, GivesUpAsSoonAsTheServiceFails) {
+    Driver app;
+    auto& service = app.devices.location;
+    service.statusOnStart = LocationServiceStatus::Initializing;
+    std::optional<std::optional<Location>> answer;
+    Engine::Instance().SceneServices().Run([&]() -> Routine { answer = co_await VelmorUtil::GetUserLocation(); });
+
+    app.Wait(2);
+    service.status = LocationServiceStatus::Failed;
+    app.Wait(1.5);
+    ASSERT_TRUE(answer) << "still waiting for a service that has failed";
+    EXPECT_FALSE(*answer);
+    EXPECT_TRUE(app.Shows("Could not get information for your position"));
+}
+
 }  // namespace
 }  // namespace velmor

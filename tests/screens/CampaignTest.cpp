@@ -27,6 +27,10 @@ TEST(Campaign, TheTicketIsClaimedOnceAndAFailureLeavesTheQuestionOpen) {
     app.Confirm();
     EXPECT_TRUE(app.IsVisible("receivedButton"));
     EXPECT_FALSE(app.IsVisible("getButton"));
+
+    app.Open("Campaign");
+    EXPECT_TRUE(app.IsVisible("receivedButton"));
+    EXPECT_FALSE(app.IsVisible("getButton"));
 }
 
 TEST(Campaign, ShowsTheMissionsOnlyWhileItRuns) {

@@ -95,6 +95,9 @@ TEST(Scratch, ShowsTheStatusTheRatesAndANewLotteryOnce) {
     EXPECT_EQ(app.Text("carRewardListView/itemNameText"), "Orvane GT-4 Aurum");
     app.Tap("rewardView/closeButton");
     EXPECT_FALSE(app.IsVisible("rewardView"));
+    app.Tap("informationButton");
+    app.Tap("scratchWarningPopup/closeButton");
+    EXPECT_FALSE(app.IsVisible("scratchWarningPopup"));
 
     app.World().Edit([](standin::State& state) { ++state.events.lotteryId; });
     app.Open("Scratch");
@@ -284,6 +287,9 @@ TEST(ScratchItemBox, SendingTheOnlyPrizeOfAPageTurnsBack) {
 TEST(ScratchItemBox, TheFilterPassesBetweenTheListsAndEndsWithTheBox) {
     Driver app;
     OpenItemBox(app);
+    app.Tap("sortButton");
+    app.Tap("sortView/closeButton");
+    EXPECT_FALSE(app.IsVisible("sortView"));
     Show(app, ScratchSortType::DeletedItems);
     EXPECT_FALSE(app.IsEnabled("sendButton"));
 

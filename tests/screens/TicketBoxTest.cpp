@@ -117,6 +117,10 @@ TEST(TicketBox, AMileTicketShowsItsRewardsAndTheirButtonStaysInTheBox) {
     EXPECT_FALSE(app.IsVisible("ticketPopup"));
     app.Back();
     EXPECT_EQ(app.Scene(), "Top");
+
+    app.Open("MileHistory");
+    EXPECT_EQ(app.Text("rows/0/name"), "Mile ticket");
+    EXPECT_EQ(app.Text("rows/0/mile"), "100");
 }
 
 TEST(TicketBox, TheHistoryShowsAnUnknownKindWithoutAPicture) {
