@@ -13,7 +13,7 @@ void WriteCars(Page& page, Language say) {
     for (const QStringList& car : ReadCells("car_models", 1)) {
         if (std::exchange(maker, car.value(4)) != car.value(4)) page.Heading(maker);
         const int model = car.value(3).toInt();
-        page.Picture(art::CarPhotoPath(model, model, model), car.value(5), car.value(7) + " PS");
+        page.Picture(art::CarPhotoPath(model, model, model), car.value(5), car.value(7) + say("馬力", " HP"));
     }
 }
 
