@@ -32,9 +32,7 @@ public:
             if (step % StepsBetweenChecks == 0) CheckWayOn(true);
             if (Application::IsQuitting() || IsUpdateForced(app)) StartAgain();
         }
-        // After a lost answer the app cannot know the new token; the refusal brings it.
-        for (const QString& violation : app.server.TakeViolations())
-            EXPECT_TRUE(violation.contains("update token")) << violation.toStdString();
+        app.ForgiveStaleUpdateTokens();
         std::printf("Visited %zu scenes and tapped %zu different controls\n", scenes.size(), taps.size());
     }
 

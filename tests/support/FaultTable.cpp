@@ -123,6 +123,7 @@ void RunRow(Walk walk, const Request& request, const WireFault& fault) {
     const QStringList kept = StoredData();
     for (const QString& name : stored)
         if (!kept.contains(name)) ADD_FAILURE() << "Lost: " << name.toStdString();
+    app.ForgiveStaleUpdateTokens();
 }
 
 }  // namespace

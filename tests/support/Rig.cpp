@@ -38,7 +38,14 @@ void Rig::Configure(const std::function<void(Settings&)>& change) {
     Settings::Install(settings);
 }
 
+void Rig::ForgiveStaleUpdateTokens() {
+    for (const QString& violation : server.TakeViolations())
+        EXPECT_TRUE(violation.contains("update token")) << "The stand-in objects: " << violation.toStdString();
+}
+
 void Rig::UseAccount(Preset preset) {
+    // This edition has run on the phone before, so its first start does not clear the tables.
+    UserBasic::SetVelmorK7THandover(true);
     UserBasic::SetUniqueId(UniqueId(preset));
     LocalDatabase::CreateAllLocalDatabase();
 }

@@ -40,6 +40,10 @@ public:
         if constexpr (requires { state.Result(); }) return state.Result();
     }
 
+    /// After a lost answer the app cannot know the next update token, and the stand-in's refusal brings it. Takes
+    /// those objections, and fails on any other.
+    void ForgiveStaleUpdateTokens();
+
     standin::World& World() { return server.GetWorld(); }
     QString UniqueId(Preset preset = Preset::Veteran) { return World().UniqueId(preset); }
 
