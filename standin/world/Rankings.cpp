@@ -18,8 +18,10 @@ enum class RankingType { TimeAttack, OverseasStores, OverseasInStore, GhostCompe
 /// The rivals that rankings are filled from. Their number is prime, so that any stride visits each once.
 const std::vector<Car>& Rivals() {
     static const std::vector<Car> rivals = [] {
+        constexpr int Count = 1499;
         std::vector<Car> cars;
-        for (int number = 0; number < 1499; ++number) cars.push_back(Rival(number));
+        cars.reserve(Count);
+        for (int number = 0; number < Count; ++number) cars.push_back(Rival(number));
         return cars;
     }();
     return rivals;
