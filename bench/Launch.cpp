@@ -29,7 +29,8 @@
 namespace velmor::bench {
 namespace {
 
-constexpr int SettleMilliseconds = 2000;
+/// The pictures and map tiles of a page go on arriving for a few seconds after it has become usable.
+constexpr int SettleMilliseconds = 5000;
 constexpr int RestMilliseconds = 4000;
 
 double CpuSeconds() {
