@@ -35,10 +35,19 @@ TEST(Json, MissingAndNullMembersKeepTheirDefaultsAndUnknownOnesAreIgnored) {
 }
 
 TEST(Json, RefusesWhatDoesNotFit) {
-    const QByteArray deep = R"({"other":)" + QByteArray(100'000, '[') + QByteArray(100'000, ']') + R"(,"id":1})";
+    const QByteArray nesting = QByteArray(100'000, '[') + QByteArray(100'000, ']');
+    const QByteArray deep = R"({"other":)" + nesting + R"(,"id":1})";
+    // The quote after an escaped backslash closes the name, so what follows is nesting.
+    const QByteArray deepAfterAString = R"({"name":"\\","other":)" + nesting + R"(,"id":1})";
     for (const QByteArray& text : QByteArrayList{"", "[]", R"({"name":1})", R"({"power":4294967296})",
-                                                 R"({"power":1e300})", "{\"name\":\"\xFF\"}", deep})
+                                                 R"({"power":1e300})", "{\"name\":\"\xFF\"}", deep, deepAfterAString})
         EXPECT_THROW(Json::Parse<Car>(text), JsonError) << text.left(30).toStdString();
+}
+
+TEST(Json, BracketsInsideAStringAreNoNesting) {
+    const QByteArray brackets(100'000, '[');
+    const QByteArray text = R"({"name":"\")" + brackets + R"(\\"})";
+    EXPECT_EQ(Json::Parse<Car>(text).name, '"' + QString(brackets) + '\\');
 }
 
 TEST(Format, FillsPlaceholdersOnce) {
