@@ -50,6 +50,22 @@ TEST(Json, BracketsInsideAStringAreNoNesting) {
     EXPECT_EQ(Json::Parse<Car>(text).name, '"' + QString(brackets) + '\\');
 }
 
+TEST(JsonWriter, EscapesTextsAsTheParserReadsThemAndSeparatesValues) {
+    const QString loneSurrogate(QChar(0xD800));
+    JsonWriter writer;
+    writer.BeginArray();
+    for (const QString& text : {QString(), QString("カナタ"), QString("\"1\""), QString("back\\slash"),
+                                QString("\b\f\n\r\t"), QString("\x01\x1f\x7f"), loneSurrogate, QString("a/b")})
+        writer.String(text);
+    writer.Int64(std::numeric_limits<qint64>::min());
+    writer.UInt64(std::numeric_limits<quint64>::max());
+    writer.EndArray();
+    EXPECT_EQ(writer.Text(), R"(["","カナタ","\"1\"","back\\slash","\b\f\n\r\t","\u0001\u001f)"
+                             "\x7f"
+                             R"(",")" +
+                                 loneSurrogate.toUtf8() + R"(","a/b",-9223372036854775808,18446744073709551615])");
+}
+
 TEST(Format, FillsPlaceholdersOnce) {
     EXPECT_EQ(Format("{1}{0:D3} {2:N0} {3:F1} {4} {x", -7, "{0}", 12480, 0.25f + 1), "{0}-007 12,480 1.3 {4} {x");
 }
