@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+
+#include <QDateTime>
 
 #include "standin/Keys.h"
 #include "standin/script/ReceivedRequest.h"

@@ -1,6 +1,7 @@
 #include "platform/codec/JsonValue.h"
 
 #include <cmath>
+#include <cstring>
 
 #include <nlohmann/json.hpp>
 
@@ -21,16 +22,22 @@ const Node::object_t& Members(const void* node) {
     return Expect(node, &Node::is_object, "an object").get_ref<const Node::object_t&>();
 }
 
-/// Copying a parsed value recurses, so the depth is judged before anything is built.
+/// Copying a parsed value recurses, so the depth is judged before anything is built. Most of a text lies inside
+/// strings, which are crossed by searching for their closing quote: one that an odd number of backslashes escapes does
+/// not close.
 bool IsNestedTooDeep(QByteArrayView text) {
     int depth = 0;
-    bool inString = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char c = text[i];
+    const char* const end = text.data() + text.size();
+    for (const char* at = text.data(); at < end; ++at) {
+        const char c = *at;
         if (c == '"') {
-            inString = !inString;
-        } else if (inString) {
-            if (c == '\\') ++i;
+            for (bool isClosed = false; !isClosed;) {
+                at = static_cast<const char*>(std::memchr(at + 1, '"', end - at - 1));
+                if (!at) return false;
+                const char* escapes = at;
+                while (escapes[-1] == '\\') --escapes;
+                isClosed = (at - escapes) % 2 == 0;
+            }
         } else if (c == '[' || c == '{') {
             if (++depth > MaxDepth) return true;
         } else if (c == ']' || c == '}') {

@@ -3,8 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-
-#include <nlohmann/json.hpp>
+#include <concepts>
 
 namespace velmor {
 namespace {
@@ -16,7 +15,26 @@ QByteArray Shortest(T value) {
     return {digits.data(), end - digits.data()};
 }
 
+constexpr const char* HexDigits = "0123456789abcdef";
+
+/// Decimal digits without a trip through the heap.
+struct Digits {
+    explicit Digits(std::integral auto value) { end = std::to_chars(digits.begin(), digits.end(), value).ptr; }
+    operator QByteArrayView() const { return {digits.data(), end}; }
+
+    std::array<char, 24> digits{};
+    const char* end = nullptr;
+};
+
 }  // namespace
+
+void JsonWriter::Int64(qint64 value) {
+    Append(Digits(value));
+}
+
+void JsonWriter::UInt64(quint64 value) {
+    Append(Digits(value));
+}
 
 void JsonWriter::Name(std::string_view name) {
     Open('"');
@@ -32,7 +50,29 @@ void JsonWriter::Double(double value) {
 }
 
 void JsonWriter::String(const QString& value) {
-    Append(nlohmann::json(value.toStdString()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    // Qt's UTF-8 is always valid, so only the quote, the backslash and the control characters need escapes. The bytes
+    // between them go in as whole runs.
+    const QByteArray utf8 = value.toUtf8();
+    Open('"');
+    qsizetype run = 0;
+    for (qsizetype at = 0; at < utf8.size(); ++at) {
+        const auto c = static_cast<unsigned char>(utf8[at]);
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        text.append(utf8.constData() + run, at - run);
+        run = at + 1;
+        switch (c) {
+            case '"': text.append("\\\""); break;
+            case '\\': text.append("\\\\"); break;
+            case '\b': text.append("\\b"); break;
+            case '\f': text.append("\\f"); break;
+            case '\n': text.append("\\n"); break;
+            case '\r': text.append("\\r"); break;
+            case '\t': text.append("\\t"); break;
+            default: text.append("\\u00").append(HexDigits[c >> 4]).append(HexDigits[c & 15]);
+        }
+    }
+    text.append(utf8.constData() + run, utf8.size() - run).append('"');
+    needsComma = true;
 }
 
 void JsonWriter::Open(char bracket) {

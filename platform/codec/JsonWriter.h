@@ -19,8 +19,8 @@ public:
 
     void Null() { Append("null"); }
     void Bool(bool value) { Append(value ? "true" : "false"); }
-    void Int64(qint64 value) { Append(QByteArray::number(value)); }
-    void UInt64(quint64 value) { Append(QByteArray::number(value)); }
+    void Int64(qint64 value);
+    void UInt64(quint64 value);
     /// The shortest text that reads back as the same number; 0 for one that is not finite.
     void Float(float value);
     void Double(double value);

@@ -35,10 +35,35 @@ TEST(Json, MissingAndNullMembersKeepTheirDefaultsAndUnknownOnesAreIgnored) {
 }
 
 TEST(Json, RefusesWhatDoesNotFit) {
-    const QByteArray deep = R"({"other":)" + QByteArray(100'000, '[') + QByteArray(100'000, ']') + R"(,"id":1})";
+    const QByteArray nesting = QByteArray(100'000, '[') + QByteArray(100'000, ']');
+    const QByteArray deep = R"({"other":)" + nesting + R"(,"id":1})";
+    // The quote after an escaped backslash closes the name, so what follows is nesting.
+    const QByteArray deepAfterAString = R"({"name":"\\","other":)" + nesting + R"(,"id":1})";
     for (const QByteArray& text : QByteArrayList{"", "[]", R"({"name":1})", R"({"power":4294967296})",
-                                                 R"({"power":1e300})", "{\"name\":\"\xFF\"}", deep})
+                                                 R"({"power":1e300})", "{\"name\":\"\xFF\"}", deep, deepAfterAString})
         EXPECT_THROW(Json::Parse<Car>(text), JsonError) << text.left(30).toStdString();
+}
+
+TEST(Json, BracketsInsideAStringAreNoNesting) {
+    const QByteArray brackets(100'000, '[');
+    const QByteArray text = R"({"name":"\")" + brackets + R"(\\"})";
+    EXPECT_EQ(Json::Parse<Car>(text).name, '"' + QString(brackets) + '\\');
+}
+
+TEST(JsonWriter, EscapesTextsAsTheParserReadsThemAndSeparatesValues) {
+    const QString loneSurrogate(QChar(0xD800));
+    JsonWriter writer;
+    writer.BeginArray();
+    for (const QString& text : {QString(), QString("カナタ"), QString("\"1\""), QString("back\\slash"),
+                                QString("\b\f\n\r\t"), QString("\x01\x1f\x7f"), loneSurrogate, QString("a/b")})
+        writer.String(text);
+    writer.Int64(std::numeric_limits<qint64>::min());
+    writer.UInt64(std::numeric_limits<quint64>::max());
+    writer.EndArray();
+    EXPECT_EQ(writer.Text(), R"(["","カナタ","\"1\"","back\\slash","\b\f\n\r\t","\u0001\u001f)"
+                             "\x7f"
+                             R"(",")" +
+                                 loneSurrogate.toUtf8() + R"(","a/b",-9223372036854775808,18446744073709551615])");
 }
 
 TEST(Format, FillsPlaceholdersOnce) {

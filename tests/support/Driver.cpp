@@ -66,7 +66,7 @@ Driver::~Driver() = default;
 
 void Driver::Prepare() {
     App::Assemble();
-    Window()->installEventFilter(frameSkipper.get());
+    DrawFrames(drawsFrames);
     Screen::Instance().Show(windowSize.width(), windowSize.height());
     Window()->requestActivate();
     QCoreApplication::processEvents();
@@ -258,6 +258,14 @@ Sprite Driver::Picture(const QString& path) const {
 
 bool Driver::IsCovered() const {
     return LoadingView::IsShown() || FadeController::CurrentState() != FadeController::EFadeState::In;
+}
+
+void Driver::DrawFrames(bool drawing) {
+    drawsFrames = drawing;
+    if (drawing)
+        Window()->removeEventFilter(frameSkipper.get());
+    else
+        Window()->installEventFilter(frameSkipper.get());
 }
 
 Bitmap Driver::Capture() {

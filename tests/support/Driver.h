@@ -77,8 +77,10 @@ public:
     bool IsCovered() const;
     Widget Find(const QString& path) const;
 
-    /// The window's pixels. Frames are only drawn when this is asked.
+    /// The window's pixels. Frames are only drawn when this is asked, or after `DrawFrames(true)`.
     Bitmap Capture();
+    /// Lets the window draw each frame that changes it, as on the phone; for measuring what frames cost.
+    void DrawFrames(bool drawing);
     /// A stop of the tour: checks the layouts in front and, when pictures are being taken, saves "<Scene>.png" or
     /// "<Scene>-<what>.png".
     void Snapshot(const QString& what = {});
@@ -101,6 +103,7 @@ private:
     QSize windowSize;
     std::unique_ptr<QObject> frameSkipper;
     bool isSignedIn = false;
+    bool drawsFrames = false;
 };
 
 }  // namespace velmor

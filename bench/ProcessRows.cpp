@@ -1,0 +1,87 @@
+#include "bench/ProcessRows.h"
+
+#include <stdexcept>
+
+#include <QTextStream>
+
+#include "bench/Child.h"
+#include "platform/device/Files.h"
+#include "tests/support/SettledPlayer.h"
+
+namespace velmor::bench {
+namespace {
+
+constexpr int Runs = 7;
+constexpr double Milliseconds = 1000;
+
+/// A returning player's phone, whose stand-in answers from this process so that its work is not the app's.
+class ReturningPhone {
+public:
+    ReturningPhone() {
+        BecomeSettledPlayer(rig, Rig::Preset::Veteran);
+        // What the app keeps is on the disk, as after the player closed it.
+        rig.Restart();
+        standin::Json settings = rig.server.AppSettings();
+        settings["dataFolder"] = rig.Path("data").toStdString();
+        settings["cacheFolder"] = rig.Path("cache").toStdString();
+        settings["picturesFolder"] = rig.Path("pictures").toStdString();
+        if (!Files::Write(SettingsFile(), QByteArray::fromStdString(settings.dump())))
+            throw std::runtime_error("cannot write the launch settings");
+    }
+
+    /// `velmor-bench-launch` in `mode` on this phone.
+    QStringList Arguments(const QString& mode) const { return {mode, "--settings", SettingsFile()}; }
+
+private:
+    QString SettingsFile() const { return rig.Path("settings.json"); }
+
+    Rig rig;
+};
+
+}  // namespace
+
+std::vector<Row> ProcessRows() {
+    const ChildCost bare = MedianOfRuns(Runs, "velmor-bench-bare");
+    const ReturningPhone phone;
+    const ChildCost firstFrame = MedianOfRuns(Runs, "velmor-bench-launch", phone.Arguments("frame"));
+    const ChildCost firstPage = MedianOfRuns(Runs, "velmor-bench-launch", phone.Arguments("usable"));
+
+    int frames = 0;
+    double cpuSeconds = 0;
+    double wallSeconds = 0;
+    QTextStream(RunChild("velmor-bench-launch", phone.Arguments("rest")).output) >> frames >> cpuSeconds >> wallSeconds;
+    if (wallSeconds <= 0) throw std::runtime_error("the top page at rest was not measured");
+
+    // The tour takes no pictures here, so its web view is the light stand-in for the browser, not the browser.
+    const ChildCost tour = RunChild("velmor-tests", {"--gtest_filter=Tour.*", "--gtest_brief=1"});
+
+    return {
+        {.name = "Launch to first frame, CPU",
+         .figure = firstFrame.cpuSeconds * Milliseconds,
+         .floor = bare.cpuSeconds * Milliseconds,
+         .unit = "ms",
+         .budget = 2},
+        {.name = "Launch to a returning player's first usable page, CPU",
+         .figure = firstPage.cpuSeconds * Milliseconds,
+         .floor = bare.cpuSeconds * Milliseconds,
+         .unit = "ms",
+         .budget = 5},
+        {.name = "Peak memory over the tour",
+         .figure = tour.peakMebibytes,
+         .floor = bare.peakMebibytes,
+         .unit = "MiB",
+         .budget = 3},
+        {.name = "Top page at rest, frames drawn in 4 s",
+         .figure = static_cast<double>(frames),
+         .floor = 1,
+         .unit = "",
+         .budget = 0},
+        {.name = "Top page at rest, share of a core",
+         .figure = cpuSeconds / wallSeconds * 100,
+         .floor = 100,
+         .unit = "%",
+         .budget = 0.02},
+    };
+}
+
+}  // namespace velmor::bench
