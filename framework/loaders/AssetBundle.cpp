@@ -16,9 +16,9 @@ std::shared_ptr<const AssetBundle> AssetBundle::Open(const QByteArray& archive) 
     if (!entries || entries->empty()) return nullptr;
 
     auto bundle = std::make_shared<AssetBundle>();
-    for (const auto& [name, bytes] : *entries) {
-        bundle->files.try_emplace(name.toLower(), bytes);
-        if (name.endsWith(".qml")) bundle->sceneNames << WithoutExtension(name.section('/', -1));
+    for (const Zip::Entry& entry : *entries) {
+        bundle->files.try_emplace(entry.name.toLower(), entry.bytes);
+        if (entry.name.endsWith(".qml")) bundle->sceneNames << WithoutExtension(entry.name.section('/', -1));
     }
     return bundle;
 }

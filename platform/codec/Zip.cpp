@@ -40,7 +40,7 @@ bool Add(const Archive& archive, const Entry& entry) {
     if (index < 0) return false;
     zip_source_keep(source.get());
     return zip_file_set_dostime(archive.get(), index, 0, FirstOfJanuary1980, 0) == 0 &&
-           zip_set_file_compression(archive.get(), index, ZIP_CM_DEFLATE, 1) == 0;
+           zip_set_file_compression(archive.get(), index, entry.isDeflated ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 1) == 0;
 }
 
 QByteArray Contents(const Source& source) {

@@ -12,6 +12,9 @@ namespace velmor::Zip {
 struct Entry {
     QString name;
     QByteArray bytes;
+    /// False stores the bytes as they are: for what deflate hardly shrinks, such as sound, which a reader then
+    /// takes without unpacking. `Read` does not tell.
+    bool isDeflated = true;
 
     bool operator==(const Entry&) const = default;
 };

@@ -19,7 +19,9 @@ struct AssetServer::Entry {
         std::call_once(once, [this] {
             std::vector<velmor::Zip::Entry> files;
             files.reserve(bundle.assets.size());
-            for (const art::Asset& asset : bundle.assets) files.push_back({asset.name, asset.draw()});
+            // Deflate gains almost nothing on sound, and would cost the app its unpacking at every start.
+            for (const art::Asset& asset : bundle.assets)
+                files.push_back({asset.name, asset.draw(), !asset.name.endsWith(".wav")});
             packed = velmor::Zip::Write(files);
         });
         return packed;

@@ -72,6 +72,10 @@ TEST(Zip, RoundTripsAndRefusesDamagedOrOversizedArchives) {
     EXPECT_EQ(Zip::Read(archive, 1004), entries);
     EXPECT_EQ(Zip::Read(Zip::Write({})), std::vector<Zip::Entry>{});
     EXPECT_TRUE(Zip::Write({{"twice", "1"}, {"twice", "2"}}).isEmpty());
+    // A stored entry keeps its bytes as they are, and reads back like a deflated one.
+    const QByteArray stored = Zip::Write({{"loop.wav", QByteArray(1000, 'a'), false}});
+    EXPECT_TRUE(stored.contains(QByteArray(1000, 'a')));
+    EXPECT_EQ(Zip::Read(stored), (std::vector<Zip::Entry>{{"loop.wav", QByteArray(1000, 'a')}}));
 
     EXPECT_FALSE(Zip::Read(archive, 1003));
     EXPECT_FALSE(Zip::Read({}));
