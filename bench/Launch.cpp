@@ -5,7 +5,8 @@
 // "frame" ends when the first frame is on the screen and "usable" once the first page after the start screen is usable;
 // the parent reads the CPU time and peak memory of the whole process. "rest" goes on to the top page, waits until it
 // has settled, then counts the frames drawn and the CPU time spent while nobody touches it, and prints "FRAMES
-// CPU_SECONDS WALL_SECONDS".
+// CPU_SECONDS WALL_SECONDS". "scenes" goes on to open every scene but the web views once, each until it is usable or
+// has had its time, so that the parent reads the peak memory of the app alone over all of them.
 
 #include <cstdio>
 
@@ -25,6 +26,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Screen.h"
+#include "screens/shell/SceneController.h"
 
 namespace velmor::bench {
 namespace {
@@ -54,17 +56,56 @@ void MeasureRest() {
     });
 }
 
+/// Opens each scene in turn, from the top page as the player would, and ends the process after the last.
+class SceneWalker : public Component {
+private:
+    /// Scenes that wait for a tap or for data that nobody gives them are left after this long.
+    static constexpr int MostFrames = 180;
+
+    void Start() override {
+        // The web views are left out, and so are the screens of the first start and of the login.
+        for (const QString& name : Engine::Instance().SceneNames())
+            if (!name.contains("Web") && name != BaseConfig::StartSceneName && name != "Login" &&
+                name != "Introduction")
+                scenes << name;
+        OpenNext();
+    }
+
+    void LateUpdate() override {
+        if (Engine::Instance().IsSceneChangePending()) return;
+        if (++frames < MostFrames && !IsUsable(scenes.front())) return;
+        scenes.pop_front();
+        OpenNext();
+    }
+
+    void OpenNext() {
+        if (scenes.isEmpty()) _exit(0);
+        frames = 0;
+        SceneController::SetSceneHistory({"Top"});
+        Engine::Instance().LoadScene(scenes.front());
+    }
+
+    QStringList scenes;
+    int frames = 0;
+};
+
 /// Ends the process in the first frame in which a page after the start screen is usable: for a returning player that
 /// is the news, which the top page opens at launch. While resting, it goes back to the top page instead, and measures
-/// that once it has settled.
+/// that once it has settled; on a walk, it hands over to the `SceneWalker`.
 class FirstPageWatcher : public Component {
 public:
     static inline bool isResting = false;
+    static inline bool isWalking = false;
 
 private:
     void LateUpdate() override {
         const QString scene = Engine::Instance().ActiveSceneName();
         if (isDone || scene == BaseConfig::StartSceneName || !IsUsable(scene)) return;
+        if (isWalking) {
+            isDone = true;
+            Engine::Instance().Persistent().Add<SceneWalker>();
+            return;
+        }
         if (!isResting) _exit(0);
         if (scene != "Top") {
             if (!hasGoneBack) Engine::Instance().PressBackKey();
@@ -87,9 +128,9 @@ int main(int argc, char** argv) {
 
     Application application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    const QStringList modes{"frame", "usable", "rest"};
+    const QStringList modes{"frame", "usable", "rest", "scenes"};
     if (arguments.size() != 4 || !modes.contains(arguments[1]) || arguments[2] != "--settings") {
-        std::fputs("Usage: velmor-bench-launch frame|usable|rest --settings FILE\n", stderr);
+        std::fputs("Usage: velmor-bench-launch frame|usable|rest|scenes --settings FILE\n", stderr);
         return 2;
     }
     Settings::Install(Settings::Load(arguments[3]));
@@ -99,6 +140,7 @@ int main(int argc, char** argv) {
         QObject::connect(&Screen::Instance().Window(), &QQuickWindow::frameSwapped, [] { _exit(0); });
     } else {
         bench::FirstPageWatcher::isResting = arguments[1] == "rest";
+        bench::FirstPageWatcher::isWalking = arguments[1] == "scenes";
         Engine::Instance().Persistent().Add<bench::FirstPageWatcher>();
     }
     App::Start();

@@ -52,8 +52,8 @@ std::vector<Row> ProcessRows() {
     QTextStream(RunChild("velmor-bench-launch", phone.Arguments("rest")).output) >> frames >> cpuSeconds >> wallSeconds;
     if (wallSeconds <= 0) throw std::runtime_error("the top page at rest was not measured");
 
-    // The tour takes no pictures here, so its web view is the light stand-in for the browser, not the browser.
-    const ChildCost tour = RunChild("velmor-tests", {"--gtest_filter=Tour.*", "--gtest_brief=1"});
+    // Every scene in a process of the app's own: the tour's test process would count the stand-in and the tests too.
+    const ChildCost everyScene = RunChild("velmor-bench-launch", phone.Arguments("scenes"));
 
     return {
         {.name = "Launch to first frame, CPU",
@@ -66,8 +66,8 @@ std::vector<Row> ProcessRows() {
          .floor = bare.cpuSeconds * Milliseconds,
          .unit = "ms",
          .budget = 5},
-        {.name = "Peak memory over the tour",
-         .figure = tour.peakMebibytes,
+        {.name = "Peak memory over every scene, no web view",
+         .figure = everyScene.peakMebibytes,
          .floor = bare.peakMebibytes,
          .unit = "MiB",
          .budget = 3},
