@@ -1,6 +1,7 @@
 """Lists everything the app ships in one resource index, and lays the layouts out as the QML module Velmor."""
 
 import argparse
+import re
 import sys
 from pathlib import Path
 from xml.sax.saxutils import escape, quoteattr
@@ -33,20 +34,36 @@ def write_language_tables(generated):
         (generated / "Settings" / f"{language}.txt").write_text("".join(lines), "utf-8")
 
 
+def named_by_others(layouts, texts):
+    """The layouts that another layout names: as an object, a property's type, or before a dot."""
+    named = set()
+    for layout in layouts:
+        stem = re.escape(layout.stem)
+        pattern = re.compile(rf"(?<![\w.])(?:{stem}\s*\{{|{stem}\.|property\s+(?:list<)?{stem}\b)")
+        if any(other != layout and pattern.search(text) for other, text in texts.items()):
+            named.add(layout)
+    return named
+
+
 def link_module(module, layouts):
-    """Every layout is a type of one flat module, named as its file."""
+    """Every layout lies in one flat folder, named as its file. The app loads a layout by its address, so the module
+    lists as types only the layouts that other layouts name, and the singletons: Qt compares every pair of a module's
+    types each time a layout imports it."""
     module.mkdir(parents=True, exist_ok=True)
     for stale in module.glob("*.qml"):
         stale.unlink()
 
+    texts = {layout: layout.read_text("utf-8") for layout in layouts}
+    types = named_by_others(layouts, texts)
     lines = ["module Velmor", "import Velmor.Native"]
     for layout in layouts:
         link = module / layout.name
         if link.is_symlink():
             sys.exit(f"{layout} and {link.resolve()} have the same name")
         link.symlink_to(layout)
-        singleton = "singleton " if layout.read_text("utf-8").startswith("pragma Singleton") else ""
-        lines.append(f"{singleton}{layout.stem} 1.0 {layout.name}")
+        singleton = texts[layout].startswith("pragma Singleton")
+        if singleton or layout in types:
+            lines.append(f"{'singleton ' if singleton else ''}{layout.stem} 1.0 {layout.name}")
     (module / "qmldir").write_text("\n".join(lines) + "\n")
     return {f"qml/Velmor/{file.name}": file for file in [module / "qmldir", *layouts]}
 
