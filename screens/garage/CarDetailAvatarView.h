@@ -12,6 +12,8 @@ public:
     void Initialize(const TCarDetail& car);
 
 private:
+    void LoadStampImage(int stampId);
+
     Text avatarCount{this, "avatarCount"};
     Text dressUpLevel{this, "dressUpLevel"};
     Text totalWin{this, "totalWin"};

@@ -1,6 +1,7 @@
 #include "screens/garage/CarDetailStoryView.h"
 
 #include "model/records/TCar.h"
+#include "platform/core/Log.h"
 #include "platform/engine/widgets/Image.h"
 #include "screens/garage/DetailFormat.h"
 
@@ -25,6 +26,7 @@ void CarDetailStoryView::ShowChapter(const TCarDetail& car) {
         chapters[slot].Find<Image>("picture").SetSprite(
             Sprite::TryLoad(Format("Textures/StoryTitle/StoryTitle{0:D2}_158x62", firstChapter + slot + 1)));
     }
+    Log::Info("chapter: {0} → startChapter: {1}, activeChapterIndex: {2}", car.story_chapter, firstChapter, activeSlot);
 }
 
 }  // namespace velmor

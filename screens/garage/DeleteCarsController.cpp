@@ -81,15 +81,12 @@ Routine DeleteCarsController::DeleteOneCar(quint64 carId) {
 Routine DeleteCarsController::DeleteCar(int carId) {
     if (!ValidateApiResponse(co_await Api::CallWithLoading(DeleteCarApi{carId}))) co_return;
 
-    Run(AnnounceDeletion());
+    // The deleted car's pop-up stays until the message is confirmed: an error that takes the message's place leaves it.
+    TextPopup::Alert(Localize("deleted_car"), Localize("completed_car_remove")).YES({this, [this] {
+                                                                                         deletePopup->Close();
+                                                                                     }});
     const auto response = co_await Api::Call(GetReservationCarDeleteApi{});
     if (ValidateApiResponse(response)) UpdateView(response.data.cars);
-}
-
-/// The deleted car's pop-up goes with the message, also when an error takes the message's place.
-Routine DeleteCarsController::AnnounceDeletion() {
-    co_await TextPopup::Alert(Localize("deleted_car"), Localize("completed_car_remove"));
-    deletePopup->Close();
 }
 
 }  // namespace velmor

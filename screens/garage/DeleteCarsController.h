@@ -18,7 +18,6 @@ class DeleteCarsController : public VelmorSceneController<DeleteCarsController> 
     Task<bool> IsListUnchanged();
     Routine DeleteOneCar(quint64 carId);
     Routine DeleteCar(int carId);
-    Routine AnnounceDeletion();
 
     Text deleteOfNumber{this, "countText"};
     List<ListCarItemView> itemContainer{this, "rows"};

@@ -3,6 +3,7 @@
 #include "framework/text/Localize.h"
 #include "model/master/MCarModel.h"
 #include "model/master/MPrefectures.h"
+#include "platform/core/Log.h"
 
 namespace velmor {
 namespace {
@@ -23,6 +24,7 @@ void ListCarItemView::Draw(const Car& car, const QString& photoUrl) {
     powerText.SetText(MCarModel::GetPowerAndCornering(model, color, car.tune_power, car.tune_handling));
     if constexpr (requires { car.title; }) titleTextField.SetText(car.title);
 
+    imageUrl = photoUrl;
     carImage.Load(photoUrl, {this, [this, model, color](bool arrived) {
                                  if (!arrived) ShowLogo(model, color);
                              }});
@@ -74,7 +76,14 @@ void ListCarItemView::InitializeForAvaterBattleCar(const TCar& car) {
     const bool isPartner = TAvatarBattlePartner::IsAvatarBattlePartner(static_cast<int>(car.id));
     registerButton.SetText(Localize(isPartner ? "partner_registered" : "register"));
     registerButton.SetInteractable(!isPartner);
+    if (isPartner) registerButtonImage.SetSprite(Sprite::Load("Textures/AvatarBattle/Button_128x62"));
     registerButton.AddListener({this, [this, car] { OnRegisterPartner(car); }});
+}
+
+void ListCarItemView::OnDestroy() {
+    if (!carImage.IsLoading()) return;
+    Log::Info(">>> cancel image load. [url: {0}]", imageUrl);
+    carImage.Cancel();
 }
 
 void ListCarItemView::ShowLogo(int visualModelId, int defaultColor) {

@@ -33,6 +33,8 @@ public:
     Callback<const TAvatarBattlePartner&> OnReleasePartner;
 
 private:
+    /// A photo still on its way is given up, since the row that would show it is gone.
+    void OnDestroy() override;
     template <class Car>
     void Draw(const Car& car, const QString& photoUrl);
     void ShowLogo(int visualModelId, int defaultColor);
@@ -43,6 +45,7 @@ private:
     Button rowButton{this, "rowButton"};
     Button carImageButton{this, "carImageButton"};
     Button registerButton{this, "registerButton"};
+    Image registerButtonImage{this, "registerButtonImage"};
     RemoteImage carImage{this, "carImage"};
     RemoteImage logoImage{this, "logoImage"};
     Child<CarRankView> rankView{this, "rankView"};
@@ -57,6 +60,7 @@ private:
     Text prefecture{this, "prefecture"};
     Text returnCount{this, "returnCount"};
     Text unAvailableText{this, "unAvailableText"};
+    QString imageUrl;
 };
 
 }  // namespace velmor

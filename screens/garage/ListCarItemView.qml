@@ -119,6 +119,17 @@ Item {
             Layout.minimumWidth: 180
             visible: text !== ""
             compact: true
+            // A picture given to the button is drawn in place of its own look; the caption stays its accessible name.
+            contentItem.visible: registerButtonImage.empty
+            background.visible: registerButtonImage.empty
+
+            Picture {
+                id: registerButtonImage
+                anchors.centerIn: parent
+                width: 128
+                height: 62
+                visible: !empty
+            }
         }
     }
 

@@ -3,6 +3,7 @@
 #include "framework/popup/TextPopup.h"
 #include "framework/text/Localize.h"
 #include "model/records/TCarDetail.h"
+#include "platform/core/Log.h"
 #include "server/Api.h"
 #include "server/commands/AddFavoriteTitleApi.h"
 #include "server/commands/DeleteFavoriteTitleApi.h"
@@ -44,19 +45,30 @@ void TitleEditController::UpdateView() {
     nowTitle.SetText(currentTitle);
     numberOfFavoriteTitle.SetText(Format("{0}/{1}", titleList.favorite_titles.Count(), favoriteTitleMax));
     numberOfStockTitle.SetText(Format("{0}/{1}", titleList.stock_titles.Count(), stockTitleMax));
-    ShowTitles(favoriteTitleViews, titleList.favorite_titles);
-    ShowTitles(stockTitleViews, titleList.stock_titles);
+    ShowTitles(favoriteTitleViews, titleList.favorite_titles, &TitleEditController::SelectedFavoriteTitleView);
+    ShowTitles(stockTitleViews, titleList.stock_titles, &TitleEditController::SelectedStockTitleView);
     noFavoriteText.SetActive(favoriteTitleViews.Empty());
     noStockText.SetActive(stockTitleViews.Empty());
 }
 
-void TitleEditController::ShowTitles(List<TitleEditListView>& list, const std::vector<QString>& titles) {
+void TitleEditController::ShowTitles(List<TitleEditListView>& list, const std::vector<QString>& titles,
+                                     void (TitleEditController::*selected)(int)) {
     list.Clear();
-    for (const QString& title : titles) {
+    for (int index = 0; index < std::ssize(titles); ++index) {
         auto& row = list.Add();
-        row.OnSelect = {this, [this, &row, title] { Select(&row, title); }};
-        row.Initialize(title);
+        row.OnSelect = {this, [this, selected, index] { (this->*selected)(index); }};
+        row.Initialize(titles[index]);
     }
+}
+
+void TitleEditController::SelectedStockTitleView(int index) {
+    Log::Info("SelectedStockTitleView: {0}", index);
+    Select(stockTitleViews.All().at(index), titleList.stock_titles.at(index));
+}
+
+void TitleEditController::SelectedFavoriteTitleView(int index) {
+    Log::Info("SelectedFavoriteTitleView: {0}", index);
+    Select(favoriteTitleViews.All().at(index), titleList.favorite_titles.at(index));
 }
 
 void TitleEditController::Select(const TitleEditListView* row, const QString& title) {

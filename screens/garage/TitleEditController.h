@@ -15,7 +15,10 @@ class TitleEditController : public VelmorSceneController<TitleEditController> {
 
     Routine UpdateTitleList();
     void UpdateView();
-    void ShowTitles(List<TitleEditListView>& list, const std::vector<QString>& titles);
+    void ShowTitles(List<TitleEditListView>& list, const std::vector<QString>& titles,
+                    void (TitleEditController::*selected)(int));
+    void SelectedStockTitleView(int index);
+    void SelectedFavoriteTitleView(int index);
     /// No row clears the selection.
     void Select(const TitleEditListView* row, const QString& title = {});
 

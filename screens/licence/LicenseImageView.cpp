@@ -66,7 +66,7 @@ void LicenseImageView::StackParts() {
 void LicenseImageView::SetNewLayer(int partsId, int layerIndex) {
     Log::Info("SetLayer partsId:{0}, layerIndex:{1}", partsId, layerIndex);
     if (layerIndex != Index::Bg && !IsParts(layerIndex)) return;
-    licenseFrameView->SetActive(false);
+    // The frame stays where it is until the new picture arrives, so the buttons act on what it shows.
     SetLayer(partsId, layerIndex);
     resourceManager.SetLayerData(LicensePartsType::Material, partsId, layerIndex);
     MoveParts(layerIndex, true);

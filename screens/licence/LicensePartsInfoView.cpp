@@ -25,8 +25,10 @@ void LicensePartsInfoView::SetSwitches(const LicenseImageResourceManager& data) 
 
 void LicensePartsInfoView::SelectThumbnail(int layerIndex) {
     const bool wasSelected = Thumbnail(layerIndex).IsSelected();
-    Log::Info("select thumbnail. layerIndex: {0}, was selected: {1}", layerIndex, wasSelected);
     for (int index = 0; index < Index::Count; ++index) Thumbnail(index).SetSelected(index == layerIndex);
+    // A tapped thumbnail is always the selected one afterwards.
+    Log::Info("select thumbnail. name: {0}, layerIndex: {1}, toggle.isOn: {2}", thumbnailNames[layerIndex], layerIndex,
+              Thumbnail(layerIndex).IsSelected());
 
     if (layerIndex == Index::CarNameAndRank)
         ShowLicenseCarNameLayoutPopup();

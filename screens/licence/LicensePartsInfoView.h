@@ -22,9 +22,12 @@ private:
     static void ShowLicenseCarNameLayoutPopup();
     static void OpenPicker(int layerIndex);
 
+    static constexpr const char* thumbnailNames[Index::Count]{"bgThumbnail",     "carThumbnail",    "partsThumbnail0",
+                                                              "partsThumbnail1", "partsThumbnail2", "partsThumbnail3",
+                                                              "carNameThumbnail"};
     Child<LicenseThumbnailView> thumbnails[Index::Count]{
-        {this, "bgThumbnail"},     {this, "carThumbnail"},    {this, "partsThumbnail0"}, {this, "partsThumbnail1"},
-        {this, "partsThumbnail2"}, {this, "partsThumbnail3"}, {this, "carNameThumbnail"}};
+        {this, thumbnailNames[0]}, {this, thumbnailNames[1]}, {this, thumbnailNames[2]}, {this, thumbnailNames[3]},
+        {this, thumbnailNames[4]}, {this, thumbnailNames[5]}, {this, thumbnailNames[6]}};
     Toggle bgOnOffSlider{this, "bgOnOffSlider"};
     Toggle carOnOffSlider{this, "carOnOffSlider"};
     Toggle nameOnOffSlider{this, "nameOnOffSlider"};

@@ -1,10 +1,15 @@
 #include "screens/licence/LicenseThumbnailView.h"
 
+#include "platform/core/Log.h"
+
 namespace velmor {
 
 void LicenseThumbnailView::SetImage(const Sprite& sprite) {
     Wipe(false);
     thumbnailImage.SetSprite(sprite);
+    const auto [width, height] = sprite.Size();
+    const auto [boxWidth, boxHeight] = thumbnailImage.Size();
+    Log::Info("sprite.texture: ({0}, {1}), rt.sizeDelta: ({2}, {3})", width, height, boxWidth, boxHeight);
 }
 
 void LicenseThumbnailView::SetTitle() {

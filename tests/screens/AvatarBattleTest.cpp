@@ -14,6 +14,8 @@ TEST(AvatarBattle, ARegistrationLeadsBackToThePartners) {
     app.Tap("addButton");
     app.Tap("rows/0");
     EXPECT_FALSE(app.IsEnabled("rows/0/registerButton"));
+    EXPECT_EQ(app.Picture("rows/0/registerButtonImage").Path(), "Textures/AvatarBattle/Button_128x62");
+    EXPECT_FALSE(app.Picture("rows/1/registerButtonImage"));
     const QString name = app.Text("rows/1/nameText");
 
     app.server.On("AddAvatarBattlePartner").Once().Fail(500);

@@ -86,6 +86,19 @@ TEST(CarDetail, ComposesThePlateAndTheChapters) {
     EXPECT_TRUE(app.IsVisible("defeatedShield"));
 }
 
+TEST(CarDetail, APlateWithoutARegionOrAKnownMakerKeepsThosePictures) {
+    Driver app;
+    OpenCar(app, Basic, {{"basic_region_id", 13}});
+    const QString maker = PictureName(app, "kanaImage");
+    ASSERT_TRUE(maker.contains("_Maker_"));
+
+    // The stored record draws first, then the server's answer.
+    OpenCar(app, Basic, {{"basic_region_id", 0}, {"basic_visual_model_id", 999'999}});
+    EXPECT_TRUE(PictureName(app, "areaImage").endsWith("_Location_13"));
+    EXPECT_EQ(PictureName(app, "kanaImage"), maker);
+    EXPECT_TRUE(PictureName(app, "units").startsWith("W_Number_"));
+}
+
 TEST(CarDetail, CountsStarsByTheirDigitsAndTakesTheAvatarTierFromTheTrophies) {
     Driver app;
     OpenCar(app, Burst, {{"burst_star_count", 12045}, {"avatar_trophy", 0}, {"avatar_score", 5000}});

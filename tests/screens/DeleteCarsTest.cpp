@@ -58,14 +58,15 @@ TEST(DeleteCars, RefusesAnIdThatWouldMeanEveryCar) {
     EXPECT_EQ(app.server.Count("DeleteCar"), 0);
 }
 
-TEST(DeleteCars, TheDeletedCarsPopupClosesAlsoWhenTheListCannotBeReadAgain) {
+TEST(DeleteCars, TheDeletedCarsPopupStaysUntilItsMessageIsConfirmed) {
     Driver app;
     app.Open("DeleteCars");
     app.server.On("GetReservationCarDelete").Fail(500);
     app.Tap("rows/0");
     app.Tap("deleteButton");
+    ASSERT_NE(app.Message(), Localize("deleted_car"));
     app.Confirm();
-    EXPECT_FALSE(app.IsVisible("deletePopup"));
+    EXPECT_TRUE(app.IsVisible("deletePopup"));
 }
 
 TOUR(DeleteCars) {

@@ -308,6 +308,26 @@ TEST(LicenseEdit, ALateOrMissingPictureLeavesItsLayerHidden) {
     EXPECT_FALSE(app.IsVisible("targetFrame"));
 }
 
+TEST(LicenseEdit, APartWhosePictureNeverArrivesLeavesTheFrameAndTheButtonsOnTheLastOne) {
+    Driver app;
+    OpenEditor(app);
+    ChoosePart(app, 0);
+    Move(app, {-120, 60});
+    auto materials = TLicenseMaterial::GetAll();
+    for (auto& material : materials) material.file_name = "missing";
+    TLicenseMaterial::ReplaceAll(materials);
+    ChoosePart(app, 1);
+    EXPECT_FALSE(app.IsVisible("parts1"));
+
+    ASSERT_TRUE(app.IsVisible("targetFrame"));
+    const QPointF frame = CentreOf(app, "outline");
+    const QPointF part = CentreOf(app, "parts0");
+    EXPECT_NEAR(frame.x(), part.x(), 2);
+    EXPECT_NEAR(frame.y(), part.y(), 2);
+    app.Tap("deleteButton");
+    EXPECT_FALSE(app.IsVisible("parts0"));
+}
+
 TEST(LicenseData, AnUnsoundStoredLayoutGivesTheDefaults) {
     const Sandbox phone;
     const auto load = [](size_t orderCount, std::optional<LayerTransform> transform) {
