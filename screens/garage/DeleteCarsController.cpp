@@ -82,9 +82,8 @@ Routine DeleteCarsController::DeleteCar(int carId) {
     if (!ValidateApiResponse(co_await Api::CallWithLoading(DeleteCarApi{carId}))) co_return;
 
     // The deleted car's pop-up stays until the message is confirmed: an error that takes the message's place leaves it.
-    TextPopup::Alert(Localize("deleted_car"), Localize("completed_car_remove")).YES({this, [this] {
-                                                                                         deletePopup->Close();
-                                                                                     }});
+    const Callback<> closePopup{this, [this] { deletePopup->Close(); }};
+    TextPopup::Alert(Localize("deleted_car"), Localize("completed_car_remove")).YES(closePopup);
     const auto response = co_await Api::Call(GetReservationCarDeleteApi{});
     if (ValidateApiResponse(response)) UpdateView(response.data.cars);
 }
