@@ -1,5 +1,6 @@
 #include "platform/device/WebBrowser.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -62,7 +63,10 @@ private:
         Run(DeliverReports());
     }
 
-    void Update() override { FitToWindow(); }
+    void Update() override {
+        FitToWindow();
+        HearCloseRequests();
+    }
 
     void OnDestroy() override {
         loading.reset();
@@ -86,16 +90,25 @@ private:
         if (std::abs(engine->property("zoomFactor").toDouble() - zoom) > 0.01) engine->setProperty("zoomFactor", zoom);
     }
 
+    /// Only the engine's own view hears a script close the page, and that view comes with the first load.
+    void HearCloseRequests() {
+        QObject* engine = EngineView();
+        if (!engine || std::exchange(closingEngine, engine) == engine) return;
+        Widget::Wrap(this, engine).On("windowCloseRequested", {this, [this] {
+                                                                   reports.emplace_back([this] { closeRequested(); });
+                                                               }});
+    }
+
     /// The engine reports between frames and from inside its own calls, which is no place for a screen's code.
     void Report(const Callback<QString>& listener, const char* property, bool isLoading) {
         isLoading ? void(loading.emplace()) : loading.reset();
-        reports.emplace_back(listener, view.Get(property).toString());
+        reports.emplace_back([listener, text = view.Get(property).toString()] { listener(text); });
     }
 
     Routine DeliverReports() {
         for (;;) {
             co_await NextFrame();
-            for (const auto& [listener, text] : std::exchange(reports, {})) listener(text);
+            for (const auto& report : std::exchange(reports, {})) report();
         }
     }
 
@@ -106,7 +119,8 @@ private:
 
     Widget view;
     std::optional<PendingWork> loading;
-    std::vector<std::pair<Callback<QString>, QString>> reports;
+    std::vector<std::function<void()>> reports;
+    QPointer<QObject> closingEngine;
     std::map<int, PendingWork> runningScripts;
     std::map<int, QString> scriptResults;
     int lastScriptId = 0;

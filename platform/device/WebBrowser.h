@@ -20,6 +20,8 @@ public:
     Callback<QString> finished;
     /// Called with a reason that never quotes the address.
     Callback<QString> failed;
+    /// Called inside a frame when the page's own script closes its window, as its "close" or "done" link does.
+    Callback<> closeRequested;
 };
 
 /// The phone's embedded browser. Its cookies and its cache are shared by all pages.

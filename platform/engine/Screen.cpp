@@ -8,6 +8,7 @@
 #include "platform/core/AppWide.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Guarded.h"
+#include "platform/ui/ControlAccessible.h"
 #include "platform/ui/Picture.h"
 
 extern void qml_register_types_Velmor_Native();
@@ -104,7 +105,8 @@ Screen& Screen::Instance() {
 }
 
 Screen::Screen() {
-    [[maybe_unused]] static const bool registered = (qml_register_types_Velmor_Native(), true);
+    [[maybe_unused]] static const bool registered =
+        (qml_register_types_Velmor_Native(), ControlAccessible::Install(), true);
 
     parts = std::make_unique<Parts>(*this);
     parts->qml.addImportPath("qrc:/qml");

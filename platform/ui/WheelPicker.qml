@@ -35,7 +35,10 @@ Rectangle {
     implicitHeight: 5 * Theme.touch - 40
     radius: Theme.cardRadius
     color: Theme.background
-    Accessible.role: Accessible.SpinBox
+    // Known to assistive software before the layout has set the role below.
+    readonly property int controlRole: Accessible.SpinBox
+
+    Accessible.role: controlRole
     Accessible.name: Texts.get(key)
 
     Rectangle {

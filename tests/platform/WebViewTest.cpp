@@ -125,6 +125,8 @@ TEST_F(WebViewTest, TheRealBrowserLoadsDrawsRunsScriptsAndGoesBack) {
     EXPECT_NE(LastRequest("/form").Header("User-Agent"), "Phone/1");
     PressBack();
     EXPECT_EQ(screen.closeRequests, 1);
+    Evaluate("window.close()");
+    EXPECT_TRUE(Eventually([&] { return screen.closeRequests == 2; })) << "the page's own close";
 
     screen.webView.Load(Address("/gone?token=secret"));
     ASSERT_TRUE(Eventually([&] { return !screen.errors.isEmpty(); }));
@@ -168,6 +170,24 @@ TEST_F(WebViewTest, TheBackKeyWalksThePagesThenAsksToCloseButOnlyWhileTheViewSho
     PressBack();
     EXPECT_EQ(screen.closeRequests, 2) << "a new load has no past";
     EXPECT_EQ(screen.ownBackKeys, 1);
+}
+
+TEST_F(WebViewTest, APageThatClosesItselfAsksToCloseOnlyWhileItShowsToAnEnabledScreen) {
+    screen.webView.Load(Address("/form"));
+    ASSERT_TRUE(Arrives("/form"));
+    fake.ClosePage();
+    sandbox.Step(2);
+    EXPECT_EQ(screen.closeRequests, 0) << "hidden";
+
+    screen.webView.Show();
+    fake.ClosePage();
+    sandbox.Step(2);
+    EXPECT_EQ(screen.closeRequests, 1);
+
+    fake.ClosePage();
+    screen.SetActive(false);
+    sandbox.Step(2);
+    EXPECT_EQ(screen.closeRequests, 1) << "disabled";
 }
 
 TEST_F(WebViewTest, UnderAMessageBoxOrAFadeTheViewLeavesTheBackKeyAlone) {

@@ -123,6 +123,14 @@ public:
 
     QString Url() const { return history.empty() ? QString() : history.back().url; }
 
+    /// The browser hands the request over in a frame of its own.
+    void CloseFromScript() {
+        Run([this]() -> Routine {
+            co_await NextFrame();
+            closeRequested();
+        });
+    }
+
     QString Body() const {
         const QString html = history.empty() ? QString() : QString::fromUtf8(history.back().body);
         const auto bodies = Elements(html, "body");
@@ -194,6 +202,11 @@ void FakeWebView::Submit(const std::map<QString, QString>& fields, const QString
         return Newest()->Open(action);
     }
     FAIL() << "The page has no form with a button " << button.toStdString();
+}
+
+void FakeWebView::ClosePage() {
+    ASSERT_TRUE(Newest()) << "No web page is open";
+    Newest()->CloseFromScript();
 }
 
 WebPage& FakeWebView::OpenPage(Component& host) {

@@ -32,6 +32,8 @@ public:
     /// Submits a form with its own values overridden by `fields`: the one with a button whose caption holds `button`,
     /// or else the first.
     void Submit(const std::map<QString, QString>& fields = {}, const QString& button = {});
+    /// Runs the page's own `window.close()`, as its "close" link would; also while the view is hidden.
+    void ClosePage();
 
     WebPage& OpenPage(Component& host) override;
     void ClearCookies() override;

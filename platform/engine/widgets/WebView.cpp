@@ -67,11 +67,17 @@ private:
         page->started = {this, [this](const QString& address) { Tell(pageStarted, address); }};
         page->finished = {this, [this](const QString& address) { Tell(pageFinished, address); }};
         page->failed = {this, [this](const QString& reason) { Tell(pageError, reason); }};
+        page->closeRequested = {this, &Host::OnPageClose};
         page->Load(url, userAgent);
     }
 
     void Tell(const Callback<QString>& handler, const QString& text) const {
         if (owner.IsActive()) handler(text);
+    }
+
+    /// A page that is hidden, or whose owner is away, cannot have been closed by the player.
+    void OnPageClose() {
+        if (owner.IsActive() && Root().IsActive() && shouldClose) shouldClose();
     }
 
     bool OnBackKey() override {

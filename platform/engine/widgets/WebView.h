@@ -33,7 +33,8 @@ public:
     void OnPageFinished(Callback<QString> handler) const;
     /// No connection, or an error status. Gets a reason that is fit for the log.
     void OnPageError(Callback<QString> handler) const;
-    /// The handler does the closing: it leaves the screen or hides the pop-up. Without one, the key goes to the screen.
+    /// Asked by the back key on the first page, and by a shown page whose own script closes its window. The handler
+    /// does the closing: it leaves the screen or hides the pop-up. Without one, the key goes to the screen.
     void OnShouldClose(Callback<> handler) const;
 
     /// These two act on all web views.
