@@ -23,8 +23,8 @@ struct RankEntry {
     QString store_id;
 
     QString GetImageUrl(int width) const { return RecordFormat::ImageUrl(img_url, width); }
-    /// `result`, which counts millimetres, in metres.
-    QString DistanceText() const { return Format("{0:F2}m", result / 1000.0); }
+    /// `result`, which counts millimetres, in metres of single precision: 1115 shows "1.12m".
+    QString DistanceText() const { return Format("{0:F2}m", static_cast<float>(result) / 1000); }
     QDateTime LocalDateTime() const { return RecordFormat::LocalTime(date); }
 };
 

@@ -13,7 +13,7 @@ QString FormatArgument::ToString(QStringView style) const {
             return text.startsWith('-') ? '-' + text.mid(1).rightJustified(digits, '0')
                                         : text.rightJustified(digits, '0');
         case 'N': return QLocale(QLocale::English).toString(text.toDouble(), 'f', digits);
-        case 'F': return QString::number(text.toDouble(), 'f', digits);
+        case 'F': return QString::number(number, 'f', digits);
         default: return text;
     }
 }

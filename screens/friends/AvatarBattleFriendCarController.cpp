@@ -13,6 +13,7 @@ void AvatarBattleFriendCarController::Start() {
 }
 
 void AvatarBattleFriendCarController::InitializeRow(ListCarItemView& row, const TCar& car) {
+    row.OnSelectedWithCar = {this, &AvatarBattleFriendCarController::SelectCar};
     row.OnRegisterPartner = {this, &AvatarBattleFriendCarController::RegisterAvatarBattle};
     row.InitializeForAvaterBattleCar(car);
 }

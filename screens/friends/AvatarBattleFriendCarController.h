@@ -11,6 +11,8 @@ public:
     /// Asks first, and leads back to the partners afterwards.
     Routine RegisterAvatarBattle(TCar car);
     void ConfirmRegisterAvatarBattle(const TCar& car);
+    /// A tap on a car row: the register button does the choosing here.
+    void SelectCar(const TCar& /*car*/) {}
 
 private:
     void Start() override;

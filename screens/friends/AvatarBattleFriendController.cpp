@@ -22,8 +22,7 @@ Routine AvatarBattleFriendController::Refresh() {
 
 void AvatarBattleFriendController::UpdateView(const std::vector<TFriend>& friends) {
     itemContainer.Clear();
-    for (const TFriend& player : friends)
-        itemContainer.Add().Initialize(player, {this, [player] { SelectedFriend(player); }});
+    for (const TFriend& player : friends) itemContainer.Add().Initialize(player);
     friendOfNumber.SetText(QString::number(itemContainer.Count()));
     noDataText.SetActive(itemContainer.Empty());
 }

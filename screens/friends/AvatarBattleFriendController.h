@@ -12,11 +12,13 @@ public:
     /// Scene data that has this screen pass the player straight on, back to the partners.
     static constexpr auto CarAddedKey = "avatar_friend_car_add";
 
+    /// Opens the cars of `player`.
+    static void SelectedFriend(const TFriend& player);
+
 private:
     void Start() override;
     Routine Refresh();
     void UpdateView(const std::vector<TFriend>& friends);
-    static void SelectedFriend(const TFriend& player);
 
     Text friendOfNumber{this, "friendOfNumber"};
     List<AvatarBattleFriendItemView> itemContainer{this, "rows"};

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "model/master/MUserIcon.h"
 #include "model/records/TFriend.h"
 #include "platform/engine/widgets/Button.h"
 #include "platform/engine/widgets/Image.h"
@@ -11,18 +10,17 @@ namespace velmor {
 /// A friend whose cars can be looked through for a partner. Each row is initialised once.
 class AvatarBattleFriendItemView : public Component {
 public:
-    void Initialize(const TFriend& player, Callback<> onSelect) {
-        iconImage.SetSprite(MUserIcon::SpriteByIconId(player.icon_id));
-        nameTextField.SetText(player.name);
-        statusTextField.SetText(player.LastPlayedAt());
-        rowButton.AddListener(std::move(onSelect));
-    }
+    void Initialize(const TFriend& shown);
 
 private:
-    Button rowButton{this, "rowButton"};
+    /// Opens the friend's cars.
+    void OnSelect();
+
+    Button rowButton{this, "rowButton", &AvatarBattleFriendItemView::OnSelect};
     Text nameTextField{this, "nameTextField"};
     Text statusTextField{this, "statusTextField"};
     Image iconImage{this, "iconImage"};
+    TFriend player;
 };
 
 }  // namespace velmor

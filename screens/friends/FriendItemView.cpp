@@ -49,7 +49,10 @@ void FriendItemView::SetMeter(const TFriend& player, FriendMeterLight light, flo
     meObj.SetActive(player.IsUser());
     friendObj.SetActive(!player.IsUser());
     nameText.SetText(player.name);
-    iconImage.SetSprite(MUserIcon::SpriteByIconId(player.icon_id));
+    const Sprite icon = MUserIcon::SpriteByIconId(player.icon_id);
+    iconImage.SetSprite(icon);
+    // A card without a known icon shows none at all, not the silhouette of a stranger.
+    iconImage.SetActive(bool(icon));
     statusText.SetText(player.LastPlayedAt());
 
     const bool isLit = light != FriendMeterLight::None;

@@ -15,18 +15,29 @@ constexpr auto lastPlayedAtFormat = "yyyy/MM/dd HH:mm";
 }  // namespace
 
 void FriendView::Initialize(const TUserStatus& status) {
+    shown = status;
     Draw(OwnProfile(status));
-    rowButton.AddListener({this, [status] { FriendController::Instance().ShowOwnDetail(status); }});
 }
 
 void FriendView::Initialize(const TFriend& player) {
+    shown = player;
     Draw(player);
-    rowButton.AddListener({this, [player] { FriendController::Instance().ShowFriendDetail(player); }});
+}
+
+void FriendView::Selected() {
+    if (const auto* player = std::get_if<TFriend>(&shown))
+        FriendController::Instance().ShowFriendDetail(*player);
+    else if (const auto* status = std::get_if<TUserStatus>(&shown))
+        FriendController::Instance().ShowOwnDetail(*status);
 }
 
 void FriendView::Draw(const TFriend& player) {
     friendOrMyName.SetText(player.name);
-    iconImage.SetSprite(MUserIcon::SpriteByIconId(player.icon_id));
+    // Without a known icon the row keeps the picture of its template.
+    if (const Sprite icon = MUserIcon::SpriteByIconId(player.icon_id)) {
+        iconImage.SetSprite(icon);
+        iconImage.SetActive(true);
+    }
     myObject.SetActive(player.IsUser());
     rankView->SetActive(player.PlayDataExists());
     if (!player.PlayDataExists()) return lastPlayedAt.SetText(Localize("unplayed"));

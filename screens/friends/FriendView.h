@@ -1,5 +1,7 @@
 #pragma once
 
+#include <variant>
+
 #include "framework/loaders/RemoteImage.h"
 #include "model/records/TFriend.h"
 #include "model/records/TUserStatus.h"
@@ -17,8 +19,10 @@ public:
 
 private:
     void Draw(const TFriend& player);
+    /// Opens the detail of the row's player.
+    void Selected();
 
-    Button rowButton{this, "rowButton"};
+    Button rowButton{this, "rowButton", &FriendView::Selected};
     Text friendOrMyName{this, "friendOrMyName"};
     Text prefecture{this, "prefecture"};
     Text title{this, "carTitle"};
@@ -28,6 +32,7 @@ private:
     Text lastPlayedAt{this, "lastPlayedAt"};
     Child<CarRankView> rankView{this, "rankView"};
     Image iconImage{this, "iconImage"};
+    std::variant<std::monostate, TFriend, TUserStatus> shown;
 };
 
 }  // namespace velmor

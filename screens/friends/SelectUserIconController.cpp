@@ -14,11 +14,9 @@ void SelectUserIconController::Start() {
 
 void SelectUserIconController::UpdateView() {
     itemContainer.Clear();
-    for (const MUserIcon& icon : MUserIcon::GetAllWithRemove()) {
-        const int id = icon.icon_id;
-        itemContainer.Add().Initialize(icon, id == UserBasic::UserIconId(),
-                                       {this, [this, id] { return SelectedUserIcon(id); }});
-    }
+    for (const MUserIcon& icon : MUserIcon::GetAllWithRemove())
+        itemContainer.Add().Initialize(icon, icon.icon_id == UserBasic::UserIconId(),
+                                       {this, &SelectUserIconController::SelectedUserIcon});
 }
 
 Routine SelectUserIconController::SelectedUserIcon(int iconId) {

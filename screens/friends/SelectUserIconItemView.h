@@ -10,18 +10,24 @@ namespace velmor {
 /// One icon to choose from. Each is initialised once.
 class SelectUserIconItemView : public Component {
 public:
-    void Initialize(const MUserIcon& icon, bool isInUse, Callback<> onSelect) {
+    /// `selected` hears the icon's id when the row is tapped.
+    void Initialize(const MUserIcon& shown, bool isInUse, Callback<int> selected) {
+        icon = shown;
+        onSelected = std::move(selected);
         iconImage.SetSprite(MUserIcon::SpriteByIconId(icon.icon_id));
         isUseImage.SetActive(isInUse);
         text.SetText(icon.name);
-        rowButton.AddListener(std::move(onSelect));
     }
 
 private:
-    Button rowButton{this, "rowButton"};
+    void OnSelect() { onSelected(icon.icon_id); }
+
+    Button rowButton{this, "rowButton", &SelectUserIconItemView::OnSelect};
     Image iconImage{this, "iconImage"};
     Widget isUseImage{this, "isUseImage"};
     Text text{this, "nameText"};
+    MUserIcon icon;
+    Callback<int> onSelected;
 };
 
 }  // namespace velmor

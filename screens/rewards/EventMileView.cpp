@@ -6,12 +6,23 @@
 namespace velmor {
 
 void EventMileView::Initialize(int eventMile, int requiredMile, int startTime, int endTime) {
-    const Progress goal{std::max(eventMile, 0), requiredMile};
-    Draw(goal, goal, 0, Localize("ticket"));
-    numberOfGoalMileInMap.SetText(QString::number(requiredMile));
-    numberOfGoalMileInMeter.SetText(QString::number(requiredMile));
+    mileRequiredForGoal = mileRequiredForNextCompensation = requiredMile;
+    Initialize(std::max(eventMile, 0));
     startEndTime.SetText(Format("{0}-{1}", RecordFormat::LocalTime(startTime).toString("MM/dd"),
                                 RecordFormat::LocalTime(endTime).toString("MM/dd HH:mm")));
+}
+
+void EventMileView::Initialize(int count) {
+    mileStoneIndex = 0;
+    mileForGoal = mileForNextCompensation = count;
+    MileView::Initialize(count);
+    numberOfGoalMileInMap.SetText(QString::number(mileRequiredForGoal));
+    numberOfGoalMileInMeter.SetText(QString::number(mileRequiredForGoal));
+}
+
+void EventMileView::UpdateNextCompensation() {
+    MileView::UpdateNextCompensation();
+    nextCompensationName.SetText(Localize("ticket"));
 }
 
 }  // namespace velmor

@@ -11,6 +11,10 @@ public:
     void Initialize(int eventMile, int requiredMile, int startTime, int endTime);
 
 private:
+    /// The event has no milestones: its one segment runs to the goal set before.
+    void Initialize(int count) override;
+    void UpdateNextCompensation() override;
+
     Text numberOfGoalMileInMap{this, "numberOfGoalMileInMap"};
     Text numberOfGoalMileInMeter{this, "numberOfGoalMileInMeter"};
     Text startEndTime{this, "startEndTime"};

@@ -38,4 +38,12 @@ void MileController::FooterBackButtonHandler() {
         VelmorSceneControllerBase::FooterBackButtonHandler();
 }
 
+void MileController::EventMileButtonHandler() {
+    VelmorSceneLoader::LoadEventMileScene();
+}
+
+void MileController::MileHistoryButtonHandler() {
+    VelmorSceneLoader::LoadMileHistoryScene();
+}
+
 }  // namespace velmor

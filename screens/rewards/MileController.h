@@ -16,13 +16,15 @@ class MileController : public VelmorSceneController<MileController> {
     Routine Refresh();
     void ShowHandedOverRewards();
     void RewardButtonHandler();
+    static void EventMileButtonHandler();
+    static void MileHistoryButtonHandler();
 
     Child<NormalMileView> mileView{this, "mileView"};
     Child<RewardPopups> rewardPopups{this, "rewardPopups"};
     Child<RewardDescriptionPopup> descriptionPopup{this, "descriptionPopup"};
     Button rewardButton{this, "rewardButton", &MileController::RewardButtonHandler};
-    Button footerEventMileButton{this, "eventMileButton", &VelmorSceneLoader::LoadEventMileScene};
-    Button historyButton{this, "historyButton", &VelmorSceneLoader::LoadMileHistoryScene};
+    Button footerEventMileButton{this, "eventMileButton", &MileController::EventMileButtonHandler};
+    Button historyButton{this, "historyButton", &MileController::MileHistoryButtonHandler};
 };
 
 }  // namespace velmor

@@ -1,5 +1,7 @@
 #include "screens/rewards/MileView.h"
 
+#include "framework/config/VelmorConfig.h"
+#include "framework/text/Localize.h"
 #include "platform/core/Log.h"
 
 namespace velmor {
@@ -9,23 +11,38 @@ namespace {
 constexpr float MeterStart = 0.1f;
 constexpr float MeterSweep = 0.58f;
 
+/// Above 1 beyond the target. A target of no miles is reached.
+float Share(int mile, int required) {
+    return required > 0 ? static_cast<float>(mile) / static_cast<float>(required) : 1;
+}
+
+int Remaining(int mile, int required) {
+    return std::max(required - mile, 0);
+}
+
 }  // namespace
 
-void MileView::Draw(Progress goal, Progress nextCompensation, int mileStoneIndex, const QString& compensationName) {
-    goalSlider.SetValue(nextCompensation.Share() + mileStoneIndex);
+void MileView::Initialize(int count) {
+    totalMile = count;
+    goalSlider.SetValue(Share(mileForNextCompensation, mileRequiredForNextCompensation) +
+                        static_cast<float>(mileStoneIndex));
+    UpdateNextCompensation();
 
-    nextCompensationName.SetText(compensationName);
-    nextCompensationImage.SetValue(nextCompensation.Share());
-    nextCompensationValue.SetText(QString::number(nextCompensation.Remaining()));
+    currentMile.SetText(QString::number(mileForGoal));
+    milesToGoal.SetText(QString::number(Remaining(mileForGoal, mileRequiredForGoal)));
+    meterImage.SetValue(Share(mileForGoal, mileRequiredForGoal) * MeterSweep + MeterStart);
 
-    currentMile.SetText(QString::number(goal.mile));
-    milesToGoal.SetText(QString::number(goal.Remaining()));
-    meterImage.SetValue(goal.Share() * MeterSweep + MeterStart);
+    Log::Info("mileForGoal: {0}, mileStoneIndex: {1}, mileForNextCompensation: {2}", mileForGoal, mileStoneIndex,
+              mileForNextCompensation);
+    Log::Info("mileForNextCompensation: {0}, mileRequiredForNextCompensation: {1}", mileForNextCompensation,
+              mileRequiredForNextCompensation);
+}
 
-    Log::Info("mileForGoal: {0}, mileStoneIndex: {1}, mileForNextCompensation: {2}", goal.mile, mileStoneIndex,
-              nextCompensation.mile);
-    Log::Info("mileForNextCompensation: {0}, mileRequiredForNextCompensation: {1}", nextCompensation.mile,
-              nextCompensation.required);
+void MileView::UpdateNextCompensation() {
+    const bool isLastSegment = mileStoneIndex + 1 == static_cast<int>(VelmorConfig::mileStoneValues.size());
+    nextCompensationName.SetText(Localize(isLastSegment ? "mile_compensation_ticket" : "mile_compensation_license"));
+    nextCompensationImage.SetValue(Share(mileForNextCompensation, mileRequiredForNextCompensation));
+    nextCompensationValue.SetText(QString::number(Remaining(mileForNextCompensation, mileRequiredForNextCompensation)));
 }
 
 }  // namespace velmor

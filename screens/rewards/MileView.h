@@ -8,23 +8,26 @@ namespace velmor {
 /// What every mile gauge draws: the track to the goal, the next reward and the meter. The layout has a `MileMeter`
 /// "meter", a `NextReward` "nextReward" and a bar "goalSlider".
 class MileView : public Component {
+public:
+    /// Draws `count` miles from the goal and the segment that the gauge of its kind has set. The track has one unit
+    /// for each segment; `mileStoneIndex` of them lie behind.
+    virtual void Initialize(int count);
+
 protected:
-    /// Miles gathered towards a target.
-    struct Progress {
-        int mile = 0;
-        int required = 0;
+    /// Names the reward at the end of the present segment and shows how far it is.
+    virtual void UpdateNextCompensation();
 
-        /// Above 1 beyond the target. A target of no miles is reached.
-        float Share() const { return required > 0 ? static_cast<float>(mile) / required : 1; }
-        int Remaining() const { return required > mile ? required - mile : 0; }
-    };
+    int totalMile = 0;
+    int mileStoneIndex = 0;
+    int mileForGoal = 0;
+    int mileRequiredForGoal = 0;
+    int mileForNextCompensation = 0;
+    int mileRequiredForNextCompensation = 0;
 
-    /// The track has one unit for each reward; `mileStoneIndex` of them lie behind.
-    void Draw(Progress goal, Progress nextCompensation, int mileStoneIndex, const QString& compensationName);
+    Text nextCompensationName{this, "nextReward.nextCompensationName"};
 
 private:
     Slider goalSlider{this, "goalSlider"};
-    Text nextCompensationName{this, "nextReward.nextCompensationName"};
     Text nextCompensationValue{this, "nextReward.nextCompensationValue"};
     Slider nextCompensationImage{this, "nextReward.nextCompensationImage"};
     Text currentMile{this, "meter.currentMile"};

@@ -30,4 +30,8 @@ void MissionCompleteLicensePartsPopup::Close() {
     ticketPopup.Initialize(ticketComps, 0);
 }
 
+void MissionCompleteLicensePartsPopup::LicenseButtonHandler() {
+    VelmorSceneLoader::LoadLicenseEditScene();
+}
+
 }  // namespace velmor

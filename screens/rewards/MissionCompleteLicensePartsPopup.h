@@ -16,10 +16,13 @@ public:
     void Close() override;
 
 private:
+    /// Opens the licence editor, where the materials are used.
+    static void LicenseButtonHandler();
+
     Text numberOfLicenseParts{this, "numberOfLicenseParts"};
     Text context{this, "context"};
     std::array<RemoteImage, 3> materialImages{{{this, "material0"}, {this, "material1"}, {this, "material2"}}};
-    Button licenseButton{this, "licenseButton", &VelmorSceneLoader::LoadLicenseEditScene};
+    Button licenseButton{this, "licenseButton", &MissionCompleteLicensePartsPopup::LicenseButtonHandler};
     Button okButton{this, "okButton", &MissionCompleteLicensePartsPopup::Close};
     std::vector<MileCompensation> ticketComps;
 };

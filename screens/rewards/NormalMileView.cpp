@@ -1,23 +1,23 @@
 #include "screens/rewards/NormalMileView.h"
 
 #include "framework/config/VelmorConfig.h"
-#include "framework/text/Localize.h"
 
 namespace velmor {
 
-void NormalMileView::Initialize(int totalMile) {
-    totalMile = std::max(totalMile, 0);
+void NormalMileView::Initialize(int count) {
+    count = std::max(count, 0);
     const auto& stones = VelmorConfig::mileStoneValues;
-    const Progress goal{totalMile % stones.back(), stones.back()};
-    const int index = VelmorConfig::MileStoneIndex(goal.mile);
-    const int previousStone = index > 0 ? stones[index - 1] : 0;
-    const bool isLastStretch = stones[index] == goal.required;
+    mileRequiredForGoal = stones.back();
+    mileForGoal = count % mileRequiredForGoal;
+    mileStoneIndex = VelmorConfig::MileStoneIndex(mileForGoal);
+    const int previousStone = mileStoneIndex > 0 ? stones[mileStoneIndex - 1] : 0;
+    mileForNextCompensation = mileForGoal - previousStone;
+    mileRequiredForNextCompensation = stones[mileStoneIndex] - previousStone;
 
-    SetRankImage(totalMile);
-    Draw(goal, {goal.mile - previousStone, stones[index] - previousStone}, index,
-         Localize(isLastStretch ? "mile_compensation_ticket" : "mile_compensation_license"));
-    totalMileText.SetText(QString::number(totalMile));
-    mileStoneView->Initialize(goal.mile);
+    SetRankImage(count);
+    MileView::Initialize(count);
+    totalMileText.SetText(QString::number(count));
+    mileStoneView->Initialize(mileForGoal);
 }
 
 void NormalMileView::SetRankImage(int totalMile) {

@@ -10,7 +10,8 @@ namespace velmor {
 /// The player's total miles: the rank, and the way through the present block of 1000.
 class NormalMileView : public MileView {
 public:
-    void Initialize(int totalMile);
+    /// The whole gauge for the player's total miles.
+    void Initialize(int count) override;
 
 private:
     void SetRankImage(int totalMile);

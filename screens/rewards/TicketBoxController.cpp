@@ -71,7 +71,7 @@ Routine TicketBoxController::UseMileTicket() {
 
     usePopup->Close();
     co_await TextPopup::Alert(Localize("issued_earn_miles_request"), Localize("earn_miles_complete"));
-    rewardPopups->Show(response.data.compensations);
+    ShowCompensationPopup(response.data.compensations);
     co_await Refresh();
 }
 
@@ -82,6 +82,14 @@ Routine TicketBoxController::SendTicket(TicketType type) {
     co_await TextPopup::Alert(LocalizeFormat("send_arcade", TTicket::GetTicktName(type)),
                               Localize("complete_sending_tickets"));
     co_await Refresh();
+}
+
+void TicketBoxController::TicketHistoryButtonHandler() {
+    VelmorSceneLoader::LoadTicketHistoryScene();
+}
+
+void TicketBoxController::ShowCompensationPopup(const OptionalList<MileCompensation>& compensations) {
+    rewardPopups->Show(compensations);
 }
 
 }  // namespace velmor

@@ -24,9 +24,12 @@ class TicketBoxController : public VelmorSceneController<TicketBoxController> {
     void UseTicket(const TTicket& ticket);
     Routine UseMileTicket();
     Routine SendTicket(TicketType type);
+    static void TicketHistoryButtonHandler();
+    /// The licence materials first, then the other rewards; nothing for none.
+    void ShowCompensationPopup(const OptionalList<MileCompensation>& compensations);
 
     List<TicketBoxItemView> ticketBoxItemViews{this, "rows"};
-    Button historyButton{this, "historyButton", &VelmorSceneLoader::LoadTicketHistoryScene};
+    Button historyButton{this, "historyButton", &TicketBoxController::TicketHistoryButtonHandler};
     Child<TicketBoxInformationPopup> informationPopup{this, "informationPopup"};
     Child<TicketBoxConfirmationSendTicketPopup> sendPopup{this, "sendPopup"};
     Child<UseTicketConfirmationPopup> usePopup{this, "usePopup"};

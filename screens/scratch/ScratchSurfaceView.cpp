@@ -6,9 +6,8 @@ namespace velmor {
 
 void ScratchSurfaceView::OnProgress(float share) {
     const int percent = ScratchManager::Percent(share);
+    // The cover stays until the card is won, so the player can still rub the rest of it away.
     if (std::exchange(progress, percent) == percent || percent < CompletePercent) return;
-    // The last scraps fall off by themselves, which tells the player that this cell is done.
-    OpenView();
     scratchCompleteCallback();
 }
 

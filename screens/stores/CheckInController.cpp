@@ -127,6 +127,18 @@ void CheckInController::SearchStoreButtonHandler() {
     StandardDialogs::ExternalBrowser(VelmorUrl::StoreLocation());
 }
 
+void CheckInController::HowToUseButtonHandler() {
+    howToUsePopup->Show();
+}
+
+void CheckInController::SelectLicenseButtonHander() {
+    VelmorSceneLoader::LoadLicenseEditScene();
+}
+
+void CheckInController::SelectTicketBoxButtonHander() {
+    VelmorSceneLoader::LoadTicketBoxScene();
+}
+
 void CheckInController::SetPlayVisibility(PlayVisibilityType visibility) {
     playVisibility = visibility;
     shareButton.SetText(TUserStatus::PlayVisibilityString(visibility));

@@ -38,6 +38,9 @@ private:
 
     Routine ReloadButtonHandler();
     void SearchStoreButtonHandler();
+    void HowToUseButtonHandler();
+    static void SelectLicenseButtonHander();
+    static void SelectTicketBoxButtonHander();
     void SelectSharedSettingButtonHander();
 
     Child<MapView> mapView{this, "mapView"};
@@ -50,9 +53,9 @@ private:
     Child<RewardPopups> rewardPopups{this, "rewardPopups"};
     Button reloadButton{this, "reloadButton", &CheckInController::ReloadButtonHandler};
     Button searchStoreButton{this, "searchStoreButton", &CheckInController::SearchStoreButtonHandler};
-    Button howToUseButton{this, "howToUseButton", [this] { howToUsePopup->Show(); }};
-    Button licenseButton{this, "licenseEditButton", &VelmorSceneLoader::LoadLicenseEditScene};
-    Button ticketBoxButton{this, "ticketButton", &VelmorSceneLoader::LoadTicketBoxScene};
+    Button howToUseButton{this, "howToUseButton", &CheckInController::HowToUseButtonHandler};
+    Button licenseButton{this, "licenseEditButton", &CheckInController::SelectLicenseButtonHander};
+    Button ticketBoxButton{this, "ticketButton", &CheckInController::SelectTicketBoxButtonHander};
     Button shareButton{this, "shareButton", &CheckInController::SelectSharedSettingButtonHander};
 
     std::optional<GetNearStoreListData> storeData;

@@ -10,7 +10,7 @@ void CheckInItemView::Initialize(const StoresInfo& shown) {
     nameTextField.SetText(store.name);
     distanceTextField.SetText(store.DistanceShortDisplay());
     mileTextField.SetText(Format("{0:D2}", store.mile));
-    checkInButton.SetInteractable(store.mile > 0);
+    CheckInButtonActive(store.mile > 0);
     isEventingToggle.SetInteractable(store.is_eventing);
     isWelcomingToggle.SetInteractable(store.is_welcoming_invitation);
     excitementImage.SetSprite(ExcitementIcon(store.excitement));
@@ -18,7 +18,12 @@ void CheckInItemView::Initialize(const StoresInfo& shown) {
 
 void CheckInItemView::UpdateCheckedIn() {
     mileTextField.SetText("0");
-    checkInButton.SetInteractable(false);
+    CheckInButtonActive(false);
+}
+
+void CheckInItemView::CheckInButtonActive(bool active) {
+    checkInButton.SetActive(active);
+    checkInNotActiveButton.SetActive(!active);
 }
 
 void CheckInItemView::OnSelect() {

@@ -15,6 +15,8 @@ public:
     void UpdateCheckedIn();
 
 private:
+    /// Offers the check-in, or shows it greyed where there are no miles to earn.
+    void CheckInButtonActive(bool active);
     void OnSelect();
     void CheckInButtonHandler();
     void PlayerButtonHander();
@@ -27,6 +29,7 @@ private:
     Image excitementImage{this, "excitementImage"};
     Button rowButton{this, "rowButton", &CheckInItemView::OnSelect};
     Button checkInButton{this, "checkInButton", &CheckInItemView::CheckInButtonHandler};
+    Widget checkInNotActiveButton{this, "checkInNotActiveButton"};
     Button playerButton{this, "playerButton", &CheckInItemView::PlayerButtonHander};
     StoresInfo store;
 };

@@ -8,7 +8,7 @@ Item {
         id: rowButton
         anchors.fill: parent
         arrow: false
-        marked: checkInButton.enabled
+        marked: checkInButton.visible
         text: nameTextField.text
     }
     Picture {
@@ -59,7 +59,7 @@ Item {
         id: mileTextField
         x: 24
         anchors.verticalCenter: actions.verticalCenter
-        color: checkInButton.enabled ? Theme.primary : Theme.muted
+        color: checkInButton.visible ? Theme.primary : Theme.muted
     }
     Item {
         id: actions
@@ -70,7 +70,7 @@ Item {
 
         // A tap on the greyed button is not one on the row.
         MouseArea {
-            anchors.fill: checkInButton
+            anchors.fill: checkInNotActiveButton
         }
         Button {
             id: playerButton
@@ -81,6 +81,15 @@ Item {
         Button {
             id: checkInButton
             anchors.right: parent.right
+            key: "check_in"
+            iconName: "pin"
+            compact: true
+        }
+        Button {
+            id: checkInNotActiveButton
+            anchors.right: parent.right
+            visible: false
+            enabled: false
             key: "check_in"
             iconName: "pin"
             compact: true

@@ -5,6 +5,7 @@
 #include "framework/popup/PopupManager.h"
 #include "model/UserBasic.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Screen.h"
 #include "screens/stores/MapUtil.h"
 
 namespace velmor {
@@ -12,6 +13,10 @@ namespace {
 
 constexpr double PositionSeconds = 1;
 constexpr double ReadyCheckSeconds = 0.1;
+
+QString RectText(PixelRect rect) {
+    return Format("(x:{0}, y:{1}, width:{2}, height:{3})", rect.x, rect.y, rect.width, rect.height);
+}
 
 struct Announcements {
     Event<> tapped;
@@ -40,8 +45,11 @@ void MapView::Awake() {
 
 Routine MapView::ShowAndFollowUser() {
     co_await NextFrame();
-    Log::Info("Map Show. {0}", SceneName());
+    mapRect = map.ScreenRect();
+    Log::Info("Map Show. {0}: rect: {1} ", SceneName(), RectText(mapRect));
     map.Open(MapUtil::MapOptions());
+    const LatLng camera = map.CameraTarget();
+    Log::Info("Map is ready: camera ({0}, {1}), zoom {2}", camera.latitude, camera.longitude, map.Zoom());
     isMapReady = true;
     MapIsVisible(true);
 
@@ -123,6 +131,21 @@ void MapView::FollowOverlays() {
     if (std::exchange(isDisplayed, visible) == visible) return;
     map.SetActive(visible);
     Log::Info("Map Visible. {0}", visible);
+}
+
+void MapView::KeepRectInStep() {
+    if (!isMapReady) return;
+    const float aspectRatio = static_cast<float>(Screen::Instance().Width()) / Screen::Instance().Height();
+    if (std::abs(aspectRatio - lastScreenAspectRatio) > std::numeric_limits<float>::denorm_min()) {
+        mapRect = {};
+        lastScreenAspectRatio = aspectRatio;
+    }
+    if (!isDisplayed) return;
+
+    const PixelRect rect = map.ScreenRect();
+    if (rect == mapRect) return;
+    Log::Info("map set rect. x: {0}, y: {1}, w: {2}, h: {3}", rect.x, rect.y, rect.width, rect.height);
+    mapRect = rect;
 }
 
 std::optional<MapView::LatLngBounds> MapView::GetLatLngBounds(const std::vector<StoresInfo>& stores) const {

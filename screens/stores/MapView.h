@@ -56,6 +56,7 @@ private:
 
     void Awake() override;
     void OnEnable() override { session = Run(ShowAndFollowUser()); }
+    void Update() override { KeepRectInStep(); }
     void LateUpdate() override { FollowOverlays(); }
     void OnDisable() override;
 
@@ -64,11 +65,16 @@ private:
     void MoveCamera(LatLng point);
     void PlaceUser(LocationInfo fix);
     void FollowOverlays();
+    /// Notes each new place and size of the shown map, which follows its panel; a change of the screen's shape
+    /// notes it again.
+    void KeepRectInStep();
 
     Map map{this, "tileMap"};
     RoutineHandle session;
     std::optional<UserPin> userPin;
     std::vector<OverlayType> showOverlays;
+    PixelRect mapRect;
+    float lastScreenAspectRatio = 0;
     bool isMapReady = false;
     bool isShouldDisplayed = false;
     bool isDisplayed = false;

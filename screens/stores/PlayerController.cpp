@@ -37,14 +37,22 @@ Routine PlayerController::Refresh(QString storeId) {
 void PlayerController::UpdateView() {
     itemContainer.Clear();
     itemContainer.ScrollToTop();
-    for (const Player& player : playerData.TargetPlayer(friendToggle.IsOn()))
-        itemContainer.Add().Initialize(player, {this, [this, player] { SelectedPlayer(player); }});
+    for (const Player& player : playerData.TargetPlayer(friendToggle.IsOn())) itemContainer.Add().Initialize(player);
     noDataText.SetActive(itemContainer.Empty());
+}
+
+void PlayerController::OnFriendToggleValuseChanged(bool /*isOn*/) {
+    // The list filters what it already has.
+    UpdateView();
 }
 
 void PlayerController::SelectedPlayer(const Player& player) {
     albumPopup->Show();
-    albumPopup->Initialize(player, {this, [this, player] { fullScreenImage->ShowFullScreenImage(player.img_url); }});
+    albumPopup->Initialize(player, {this, [this, player] { ShowFullScreenImage(player); }});
+}
+
+void PlayerController::ShowFullScreenImage(const Player& player) {
+    fullScreenImage->ShowFullScreenImage(player.img_url);
 }
 
 }  // namespace velmor

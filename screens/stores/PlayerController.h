@@ -16,19 +16,22 @@ class PlayerController : public VelmorSceneController<PlayerController> {
 public:
     /// Opens the screen for `store`.
     static void Open(const PlayerStoresInfo& store);
+    /// Shows the picture of the player's car with its details.
+    void SelectedPlayer(const Player& player);
 
 private:
     void Start() override;
 
     Routine Refresh(QString storeId);
     void UpdateView();
-    void SelectedPlayer(const Player& player);
+    void OnFriendToggleValuseChanged(bool isOn);
+    void ShowFullScreenImage(const Player& player);
 
     List<PlayerView> itemContainer{this, "rows"};
     Widget noDataText{this, "noDataText"};
     Text storeNameText{this, "storeNameText"};
     Image excitementImage{this, "excitementImage"};
-    Toggle friendToggle{this, "friendToggle", &PlayerController::UpdateView};
+    Toggle friendToggle{this, "friendToggle", &PlayerController::OnFriendToggleValuseChanged};
     Child<AlbumDetailPopup> albumPopup{this, "albumPopup"};
     Child<FullScreenImageView> fullScreenImage{this, "fullScreenImage"};
     GetPlayerListData playerData;

@@ -2,10 +2,12 @@
 
 #include "model/master/MCarModel.h"
 #include "model/master/MPrefectures.h"
+#include "screens/stores/PlayerController.h"
 
 namespace velmor {
 
-void PlayerView::Initialize(const Player& player, Callback<> onSelected) {
+void PlayerView::Initialize(const Player& shown) {
+    player = shown;
     rankView->Initialize(player.level);
     carName.SetText(player.car_name);
     prefecture.SetText(MPrefectures::PrefectureNameById(player.region_id));
@@ -14,7 +16,10 @@ void PlayerView::Initialize(const Player& player, Callback<> onSelected) {
     lastPlayedAt.SetText(player.LocalDateTime().toString("yyyy/MM/dd HH:mm"));
     myObject.SetActive(player.is_my_car);
     friendObject.SetActive(player.is_friend_car);
-    rowButton.AddListener(std::move(onSelected));
+}
+
+void PlayerView::Selected() {
+    PlayerController::Instance().SelectedPlayer(player);
 }
 
 }  // namespace velmor

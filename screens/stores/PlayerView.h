@@ -11,10 +11,12 @@ namespace velmor {
 /// One car that has been played at a store.
 class PlayerView : public Component {
 public:
-    void Initialize(const Player& player, Callback<> onSelected);
+    void Initialize(const Player& shown);
 
 private:
-    Button rowButton{this, "rowButton"};
+    void Selected();
+
+    Button rowButton{this, "rowButton", &PlayerView::Selected};
     Child<CarRankView> rankView{this, "rankView"};
     Text carName{this, "carName"};
     Text prefecture{this, "prefecture"};
@@ -23,6 +25,7 @@ private:
     RemoteImage logoImage{this, "logoImage"};
     Widget myObject{this, "myObject"};
     Widget friendObject{this, "friendObject"};
+    Player player;
 };
 
 }  // namespace velmor

@@ -70,5 +70,14 @@ TEST(Format, FillsPlaceholdersOnce) {
     EXPECT_EQ(Format("{1}{0:D3} {2:N0} {3:F1} {4} {x", -7, "{0}", 12480, 0.25f + 1), "{0}-007 12,480 1.3 {4} {x");
 }
 
+TEST(Format, FixedDecimalsRoundTheExactValueOfAFloat) {
+    // 1.115f is a little above 1.115 and 2.675f a little below; their shortest texts hide that.
+    const struct {
+        float value;
+        const char* fixed;
+    } cases[] = {{1.115f, "1.12"}, {0.045f, "0.05"}, {2.675f, "2.67"}, {0.125f, "0.13"}, {-0.125f, "-0.13"}};
+    for (const auto& [value, fixed] : cases) EXPECT_EQ(Format("{0:F2}", value), fixed) << value;
+}
+
 }  // namespace
 }  // namespace velmor

@@ -18,6 +18,12 @@ void WaitForPosition(Driver& app) {
     app.Settle();
 }
 
+/// Whether the row offers only the greyed check-in, which nothing answers.
+bool IsGreyed(const Driver& app, int row) {
+    return app.IsVisible(Format("rows/{0}/checkInNotActiveButton", row)) &&
+           !app.IsVisible(Format("rows/{0}/checkInButton", row));
+}
+
 void OpenCheckIn(Driver& app) {
     app.SignIn();
     LocationUpdater::Instance().isUpdateLocation = true;
@@ -31,7 +37,9 @@ TEST(CheckIn, EarnsMilesOnceADayAndThenShowsTheRewards) {
     EXPECT_EQ(app.server.CommandNames(), QStringList({"GetNearStoreList", "GetUserStatus"}));
     EXPECT_EQ(app.Text("numberOfStoresText"), "08");
     EXPECT_EQ(app.Text("rows/0/mileTextField"), "20");
-    EXPECT_FALSE(app.IsEnabled("rows/7/checkInButton"));
+    EXPECT_TRUE(IsGreyed(app, 7));
+    app.Tap("rows/7/checkInNotActiveButton");
+    EXPECT_EQ(app.server.Count("CheckIn"), 0);
     EXPECT_EQ(app.Find("tileMap").As<Map>().Markers().size(), 9u);
 
     app.TapNow("rows/0/checkInButton");
@@ -40,7 +48,7 @@ TEST(CheckIn, EarnsMilesOnceADayAndThenShowsTheRewards) {
     EXPECT_EQ(app.server.LastCommand("CheckIn")["store_id"], "store0001");
     EXPECT_EQ(app.Text("completePopup/mileText"), "20");
     EXPECT_EQ(app.Text("rows/1/mileTextField"), "0");
-    EXPECT_FALSE(app.IsEnabled("rows/1/checkInButton"));
+    EXPECT_TRUE(IsGreyed(app, 1));
 
     app.Tap("okButton");
     EXPECT_TRUE(app.Shows("5300", "licensePopup"));
@@ -48,7 +56,7 @@ TEST(CheckIn, EarnsMilesOnceADayAndThenShowsTheRewards) {
     app.Tap("okButton");
     EXPECT_FALSE(app.IsVisible("ticketPopup"));
     EXPECT_TRUE(app.Text("footerInfoText").contains("20"));
-    EXPECT_FALSE(app.IsEnabled("rows/0/checkInButton"));
+    EXPECT_TRUE(IsGreyed(app, 0));
 
     app.Open("MileHistory");
     EXPECT_EQ(app.Text("rows/0/name"), "Game Porta Todaimae");
@@ -118,7 +126,7 @@ TEST(CheckIn, FailuresAreToldAndChangeNothingElse) {
     app.Tap("rows/0/checkInButton");
     EXPECT_TRUE(app.Message().startsWith("Too far"));
     app.Confirm();
-    EXPECT_TRUE(app.IsEnabled("rows/0/checkInButton"));
+    EXPECT_FALSE(IsGreyed(app, 0));
 }
 
 TEST(CheckIn, TheVisibilityButtonShowsWhatWasSaved) {

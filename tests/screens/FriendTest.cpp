@@ -53,14 +53,15 @@ TEST(Friend, TheDetailOffersWhatTheFriendHas) {
         bool hasGarage;
         bool hasStore;
         int checkInTime;
+        bool hasIcon;
     } cases[] = {
-        {{{"status", 0}}, true, true, 1},
-        {{{"status", 1}, {"store_id", ""}}, true, false, 3},
-        {{{"status", 77}, {"store_id", ""}, {"last_played_at", 0}, {"icon_id", 999}}, false, false, 2},
+        {{{"status", 0}}, true, true, 1, true},
+        {{{"status", 1}, {"store_id", ""}, {"icon_id", 0}}, true, false, 3, false},
+        {{{"status", 77}, {"store_id", ""}, {"last_played_at", 0}, {"icon_id", 999}}, false, false, 2, false},
     };
     Driver app;
     app.Open("Friend");
-    for (const auto& [change, hasGarage, hasStore, checkInTime] : cases) {
+    for (const auto& [change, hasGarage, hasStore, checkInTime, hasIcon] : cases) {
         SCOPED_TRACE(change.dump());
         app.server.On("GetFriendList").Once().Edit([change](Json& data) { data["friendships"][0].update(change); });
         app.Tap("reloadButton");
@@ -70,6 +71,8 @@ TEST(Friend, TheDetailOffersWhatTheFriendHas) {
         EXPECT_EQ(app.IsEnabled("friendDetailPopup/garageButton"), hasGarage);
         EXPECT_EQ(app.IsEnabled("friendDetailPopup/lastPlayedAtButton"), hasStore);
         EXPECT_EQ(app.Find("friendDetailPopup/animator").Get("checkInTime").toInt(), checkInTime);
+        EXPECT_EQ(app.IsVisible("friendDetailPopup/iconImage"), hasIcon) << "the card has no silhouette";
+        EXPECT_EQ(bool(app.Picture("friendDetailPopup/iconImage")), hasIcon);
         app.Tap("friendDetailPopup/closeButton");
         EXPECT_TRUE(app.StepUntil([&] { return !app.IsVisible("friendDetailPopup"); }));
     }

@@ -165,6 +165,29 @@ TEST_F(MapViewTest, IsHiddenOnlyWhileSomethingReallyCoversIt) {
     EXPECT_TRUE(shows());
 }
 
+TEST_F(MapViewTest, NotesEachNewPlaceOfTheShownMapOnce) {
+    const auto rectLines = [&] { return LogLines().filter("map set rect. x: ").size(); };
+    Step(2);
+    EXPECT_TRUE(Logged("Map Show. "));
+    EXPECT_TRUE(Logged("Map is ready: "));
+    const auto shown = rectLines();
+
+    view->Root().Set("width", Middle.x());
+    Step(3);
+    EXPECT_EQ(rectLines(), shown + 1);
+    EXPECT_TRUE(
+        LogLines().filter("map set rect. x: ").last().endsWith(Format("w: {0}, h: {1}", Middle.x(), 2 * Middle.y())));
+
+    Screen::Instance().Show(750, 1000);
+    Step(3);
+    EXPECT_EQ(rectLines(), shown + 2) << "a new shape of the screen notes the place again";
+    LoadingView::Instance().Show();
+    Step();
+    view->Root().Set("width", 2 * Middle.x());
+    Step(3);
+    EXPECT_EQ(rectLines(), shown + 2) << "a hidden map is not followed";
+}
+
 TEST_F(MapViewTest, LeavingDismissesTheMapEvenWhileItIsBeingMade) {
     view->SetActive(false);
     Locate();

@@ -71,6 +71,13 @@ TEST(TimeAttack, EveryFilterChangesWhatIsAskedAndShownUntilTheArrowForgetsThem) 
 
     app.Tap("modelButton");
     EXPECT_TRUE(app.IsOn("rows/2/childrenItemContainer/0"));
+    app.Tap("targetNoneToggle");
+    app.Wait(1);
+    EXPECT_EQ(app.Scene(), "RankingFilterMakerAndModel") << "all models are heard only half a second after opening";
+    app.Back();
+    app.WaitForScene("RankingTA");
+    app.Tap("modelButton");
+    app.Wait(0.5);
     ChooseModel(app, "targetNoneToggle");
     EXPECT_EQ(Asked(app, {"maker_id", "model_id"}), Json::object());
 
@@ -153,18 +160,21 @@ TEST(Rankings, KeysLeftByAnotherKindOfRankingAreNotUsed) {
 }
 
 TEST(GhostCompetition, ShowsTheNewestOrThePickedEvent) {
+    // Millimetres become metres in single precision, whose exact value the two decimals round.
+    const std::pair<int, QString> distances[] = {{12'345, "12.35m"}, {999, "1.00m"},  {1115, "1.12m"},
+                                                 {45, "0.05m"},      {2675, "2.67m"}, {125, "0.13m"}};
     Driver app;
-    app.server.On("GetRankList").Edit([](Json& data) {
-        data["ranks"][0].update({{"rank", 0}, {"result", 12'345}});
-        data["ranks"][1]["result"] = 999;
+    app.server.On("GetRankList").Edit([&](Json& data) {
+        for (size_t row = 0; row < std::size(distances); ++row) data["ranks"][row]["result"] = distances[row].first;
+        data["ranks"][0]["rank"] = 0;
     });
     OpenRanking(app, "competitionButton");
     EXPECT_EQ(Asked(app, {"type", "competition_id", "rank_offset", "rank_limit"}),
               (Json{{"type", 3}, {"competition_id", 3}, {"rank_offset", 1}, {"rank_limit", 150}}));
     EXPECT_EQ(app.Text("progressStatus"), "Main event on");
     EXPECT_EQ(app.Text("rows/0/rankText"), "-");
-    EXPECT_EQ(app.Text("rows/0/distance"), "12.35m");
-    EXPECT_EQ(app.Text("rows/1/distance"), "1.00m");
+    for (size_t row = 0; row < std::size(distances); ++row)
+        EXPECT_EQ(app.Text(Format("rows/{0}/distance", row)), distances[row].second);
 
     app.Tap("zoneButton");
     EXPECT_EQ(app.RowCount("rows"), 1);

@@ -162,9 +162,12 @@ TEST(ScratchCard, EachCellReportsWhatAStrokeErasedAndOnlyTheLineWins) {
     for (int cell = 0; cell < 9; ++cell)
         if (cell != line.back()) Rub(app, cell);
     EXPECT_EQ(app.server.Count("EndScratch"), 0);
+    const auto opened = [&](int cell) { return app.Find(Format("surfaceViews/{0}", cell)).Get("opened").toBool(); };
+    for (int cell = 0; cell < 9; ++cell) EXPECT_FALSE(opened(cell)) << cell;
 
     PlayCard(app);
     EXPECT_EQ(app.server.Count("EndScratch"), 1);
+    for (int cell = 0; cell < 9; ++cell) EXPECT_TRUE(opened(cell)) << cell;
     EXPECT_EQ(app.Text("getItemPopup/itemName"), "Neon Grid");
     EXPECT_TRUE(app.Picture("getItemPopup/itemImage"));
 }

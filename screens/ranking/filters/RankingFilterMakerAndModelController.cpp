@@ -6,9 +6,10 @@ namespace velmor {
 
 namespace {
 
+constexpr double secondsBeforeListening = 0.5;
 constexpr double secondsBeforeLeaving = 0.3;
 
-}
+}  // namespace
 
 void RankingFilterMakerAndModelController::Start() {
     VelmorSceneControllerBase::Start();
@@ -16,6 +17,17 @@ void RankingFilterMakerAndModelController::Start() {
     targetNoneToggle.SetIsOn(!current);
     for (const MakerFilter& maker : MCarModel::MakerFilterCarModels(RankingType::Timeattack))
         acoordionViews.Add().Initialize(maker, current, {this, &RankingFilterMakerAndModelController::OnToggleOn});
+}
+
+void RankingFilterMakerAndModelController::OnEnable() {
+    attaching = Run(DelayMethod(secondsBeforeListening, [this] {
+        noneToggleHandler = {this, &RankingFilterMakerAndModelController::OnNoneToggleOn};
+    }));
+}
+
+void RankingFilterMakerAndModelController::OnDisable() {
+    attaching.Stop();
+    noneToggleHandler = {};
 }
 
 void RankingFilterMakerAndModelController::OnNoneToggleOn(bool isOn) {
@@ -33,13 +45,16 @@ void RankingFilterMakerAndModelController::Choose(const std::optional<MCarModel>
 }
 
 void RankingFilterMakerAndModelController::FooterBackButtonHandler() {
-    if (!leaving.IsRunning()) leaving = Run(LeaveShortly());
+    if (leaving.IsRunning()) return;
+    leaving = Run(DelayMethod(secondsBeforeLeaving, [this] {
+        // The back key may have been pressed in this very frame.
+        if (!IsTransitionProcessing()) BackButtonHandler();
+    }));
 }
 
-Routine RankingFilterMakerAndModelController::LeaveShortly() {
-    co_await Seconds(secondsBeforeLeaving);
-    // The back key may have been pressed in this very frame.
-    if (!IsTransitionProcessing()) BackButtonHandler();
+Routine RankingFilterMakerAndModelController::DelayMethod(double seconds, std::function<void()> action) {
+    co_await Seconds(seconds);
+    action();
 }
 
 }  // namespace velmor
