@@ -7,6 +7,8 @@
 #include "model/PushNotificationController.h"
 #include "platform/engine/LayoutTexts.h"
 #include "platform/engine/Screen.h"
+#include "screens/shell/ApplicationController.h"
+#include "server/Api.h"
 #include "server/PushSetting.h"
 
 namespace velmor::App {
@@ -15,6 +17,7 @@ void Assemble() {
     RegisterScenes(Engine::Instance());
     AppWide<LayoutTexts>().lookUp = &Localize;
     PushSetting::OnStored(&PushNotificationController::SetAllSubscriptionStatus);
+    Api::OnMasterDataUpdated([](Routine refresh) { ApplicationController::Instance().Run(std::move(refresh)); });
     Screen::Instance().tapped.Subscribe([] { AudioController::Instance().PlaySeSimultaneous("result"); });
 }
 

@@ -4,6 +4,7 @@
 #include "model/ServerTime.h"
 #include "model/UserBasic.h"
 #include "model/store/DatabaseModel.h"
+#include "platform/core/AppWide.h"
 #include "platform/core/Log.h"
 #include "server/ApiClient.h"
 #include "server/ApiErrors.h"
@@ -20,6 +21,31 @@ namespace {
 using Response = ApiRequest::Response;
 
 constexpr double SecondsBeforeMasterRefresh = 1;
+
+struct RefreshStarter {
+    std::function<void(Routine)> start;
+};
+
+/// A batch from its start to its final response. The routines that carry it hand it on: the scene's client sends it,
+/// and the application controller refreshes the master data for it. When the last of them ends without completing
+/// it, as a scene change ends the client's, the batch is abandoned: its overlay closes and it never completes.
+struct Flight {
+    ~Flight() {
+        if (!progress->response) progress->isAbandoned = true;
+    }
+
+    /// Closes the overlay before whoever waits goes on.
+    void Complete(Response response) {
+        overlay = {};
+        progress->response = std::move(response);
+        if (progress->completeCallback) progress->completeCallback(*progress->response);
+    }
+
+    std::shared_ptr<detail::ApiProgress> progress = std::make_shared<detail::ApiProgress>();
+    LoadingView::Scope overlay;
+    /// Made once the session is there.
+    std::optional<ApiEnvelope> envelope;
+};
 
 /// Reports to `request` that a batch sent on its behalf has failed.
 Response Fail(const ApiRequest& request, const ApiResponse<>& cause) {
@@ -44,40 +70,64 @@ Delivery NotifyResponses(const std::vector<Response>& responses, const ApiBatch&
     return delivery;
 }
 
-Task<Response> CallWithoutLogin(ApiBatch batch) {
-    ApiEnvelope envelope(std::move(batch));
-    while (true) {
-        const Delivery delivery = NotifyResponses(co_await ApiClient::SendRequest(envelope), envelope.batch);
-        if (!delivery.outdated) co_return delivery.last;
+Routine UpdateMasterDataAndRetry(std::shared_ptr<Flight> flight, const ApiRequest* outdated);
 
-        Log::Info("<color=red>MasterData is updated.</color> Start to update master and retry api.");
-        co_await Seconds(SecondsBeforeMasterRefresh);
-        const auto refresh = co_await Api::GetAllMasterModels();
-        if (!refresh.Success()) co_return Fail(*delivery.outdated, refresh);
-        envelope.masterTimestamp = ModelBase::Timestamp();
-    }
+/// One send of the batch through the client of the current scene.
+Routine SendAndNotify(std::shared_ptr<Flight> flight) {
+    const Delivery delivery =
+        NotifyResponses(co_await ApiClient::SendRequest(*flight->envelope), flight->envelope->batch);
+    if (delivery.outdated)
+        AppWide<RefreshStarter>().start(UpdateMasterDataAndRetry(std::move(flight), delivery.outdated));
+    else
+        flight->Complete(delivery.last);
 }
 
-Task<Response> Send(ApiBatch batch) {
+/// Sends the batch again, with a new time query, through the client of the scene that is current by now.
+void Retry(std::shared_ptr<Flight> flight) {
+    ApiClient::Instance().Run(SendAndNotify(std::move(flight)));
+}
+
+/// Outlives the scene that sent the batch, so that a scene change during the wait or the refresh loses neither the
+/// refresh nor the resend. A refresh that a scene change has ended goes out again.
+Routine UpdateMasterDataAndRetry(std::shared_ptr<Flight> flight, const ApiRequest* outdated) {
+    Log::Info("<color=red>MasterData is updated.</color> Start to update master and retry api.");
+    co_await Seconds(SecondsBeforeMasterRefresh);
+    auto refresh = Api::GetAllMasterModels();
+    while (true) {
+        co_await Until([&] { return !refresh.IsWaiting() || refresh.IsAbandoned(); });
+        if (!refresh.IsAbandoned()) break;
+        refresh = Api::GetAllMasterModels();
+    }
+
+    if (!refresh.Result().Success()) {
+        flight->Complete(Fail(*outdated, refresh.Result()));
+        co_return;
+    }
+    flight->envelope->masterTimestamp = ModelBase::Timestamp();
+    // A scene that is about to go would take the resend with it.
+    co_await Until([] { return !Engine::Instance().IsSceneChangePending(); });
+    Retry(std::move(flight));
+}
+
+Routine CallWithoutLogin(std::shared_ptr<Flight> flight, ApiBatch batch) {
+    flight->envelope.emplace(std::move(batch));
+    co_await SendAndNotify(std::move(flight));
+}
+
+Routine Send(std::shared_ptr<Flight> flight, ApiBatch batch) {
     if (batch.Requests().empty()) {
         co_await NextFrame();
-        co_return std::make_shared<ApiResponse<>>(ApiResponse<>::CreateDummySuccessResponse());
+        flight->Complete(std::make_shared<ApiResponse<>>(ApiResponse<>::CreateDummySuccessResponse()));
+        co_return;
     }
     if (batch.HasAuthenticateApi() && !Session::Exists()) {
         const auto login = co_await Api::Call(LoginApi{UserBasic::UniqueId()});
-        if (!login.Success()) co_return Fail(batch.Requests().front(), login);
+        if (!login.Success()) {
+            flight->Complete(Fail(batch.Requests().front(), login));
+            co_return;
+        }
     }
-    co_return co_await CallWithoutLogin(std::move(batch));
-}
-
-Task<Response> SendUnderOverlay(ApiBatch batch) {
-    const auto overlay = LoadingView::Instance().ShowScoped(CanvasManager::Layer::Highest);
-    co_return co_await Send(std::move(batch));
-}
-
-Routine Complete(Task<Response> sending, std::shared_ptr<detail::ApiProgress> progress) {
-    progress->response = co_await std::move(sending);
-    if (progress->completeCallback) progress->completeCallback(*progress->response);
+    co_await CallWithoutLogin(std::move(flight), std::move(batch));
 }
 
 }  // namespace
@@ -89,10 +139,16 @@ ApiState<> Api::GetAllMasterModels() {
     return Call(GetMstTopicsApi{}, GetMstRankingsApi{}, GetMstCompensationsApi{}, GetAppConfigApi{}.Then(stamp));
 }
 
+void Api::OnMasterDataUpdated(std::function<void(Routine)> startRefresh) {
+    AppWide<RefreshStarter>().start = std::move(startRefresh);
+}
+
 std::shared_ptr<detail::ApiProgress> Api::Start(ApiBatch batch, Overlay overlay) {
-    auto progress = std::make_shared<detail::ApiProgress>();
-    auto sending = overlay == Overlay::Loading ? SendUnderOverlay(std::move(batch)) : Send(std::move(batch));
-    ApiClient::Instance().Run(Complete(std::move(sending), progress));
+    auto flight = std::make_shared<Flight>();
+    auto progress = flight->progress;
+    if (overlay == Overlay::Loading)
+        flight->overlay = LoadingView::Instance().ShowScoped(CanvasManager::Layer::Highest);
+    ApiClient::Instance().Run(Send(std::move(flight), std::move(batch)));
     return progress;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/Routine.h"
 #include "server/ApiBatch.h"
 #include "server/ApiCommand.h"
 #include "server/ApiState.h"
@@ -44,6 +45,11 @@ public:
 
     /// Refreshes the news, the ranking master, the mile events and the app configuration.
     static ApiState<> GetAllMasterModels();
+
+    /// Sets what starts the master refresh that a batch needs when it meets changed master data: a routine that must
+    /// outlive scene changes, or the batch would be lost with the scene that sent it, update commands and all. The app
+    /// does this once, at its start.
+    static void OnMasterDataUpdated(std::function<void(Routine)> startRefresh);
 
 private:
     enum class Overlay { None, Loading };

@@ -34,23 +34,28 @@ Number RequiredHeader(const HttpResponse& answer, const char* name) {
     throw UndecodableAnswer(std::string(name) + " is missing");
 }
 
-std::optional<QByteArray> Unpack(const HttpResponse& answer, const Decryptor& decryptor) {
-    auto bytes = BaseConfig::EnableApiEncryption() ? decryptor.Decrypt(answer.body) : answer.body;
+/// The block of text, or none with the reason in `failure`; empty for an empty body, which is no cipher error.
+std::optional<QByteArray> Unpack(const HttpResponse& answer, const Decryptor& decryptor, QString& failure) {
+    auto bytes = BaseConfig::EnableApiEncryption() ? decryptor.Decrypt(answer.body, &failure) : answer.body;
     if (!bytes || !BaseConfig::EnableApiCompression()) return bytes;
 
     const int size = RequiredHeader<int>(answer, "X-Response-Json-Size");
     Log::Info("uncompressedSize={0}byte", size);
-    return Lz4::Decompress(*bytes, size);
+    auto text = Lz4::Decompress(*bytes, size);
+    if (!text) failure = "The block does not decompress to the announced size";
+    return text;
 }
 
 /// A server that has lost the session answers with the initial key. Now and then the wrong key gets past the padding,
 /// so a block that does not decompress earns the second attempt too.
 QByteArray UnpackWithEitherKey(const HttpResponse& answer, const Decryptor& decryptor) {
-    if (const auto text = Unpack(answer, decryptor)) return *text;
+    QString failure;
+    if (const auto text = Unpack(answer, decryptor, failure)) return *text;
+    if (failure.isEmpty()) throw UndecodableAnswer("it is empty");
 
-    Log::Warning("The answer does not decode. Trying the initial key.");
-    if (const auto text = Unpack(answer, Session::DefaultDecryptor())) return *text;
-    throw UndecodableAnswer("it does not decrypt to a block of the announced size");
+    Log::Warning("{0}", failure);
+    if (const auto text = Unpack(answer, Session::DefaultDecryptor(), failure)) return *text;
+    throw UndecodableAnswer(failure.toStdString());
 }
 
 void TakeStamps(const HttpResponse& answer) {

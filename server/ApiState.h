@@ -14,6 +14,8 @@ struct ApiProgress {
     /// Null until the batch is complete.
     std::shared_ptr<const ApiResponse<>> response;
     std::function<void(const ApiResponse<>&)> completeCallback;
+    /// Set when a scene change has ended the batch: it will never complete.
+    bool isAbandoned = false;
 };
 
 }  // namespace detail
@@ -27,6 +29,8 @@ public:
 
     bool keepWaiting() const { return !progress->response; }
     bool IsWaiting() const { return keepWaiting(); }
+    /// Whether a scene change has ended the batch, which then waits for ever.
+    bool IsAbandoned() const { return progress->isAbandoned; }
     /// The last response handed out, so the failing one if any failed. Only for a complete batch.
     const ApiResponse<T>& Result() const { return static_cast<const ApiResponse<T>&>(*progress->response); }
 

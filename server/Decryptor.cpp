@@ -26,12 +26,12 @@ void Decryptor::LoadKey(const QString& encodedKey) {
     key = DecodeKey(encodedKey);
 }
 
-std::optional<QByteArray> Decryptor::Decrypt(const QByteArray& bytes) const {
+std::optional<QByteArray> Decryptor::Decrypt(const QByteArray& bytes, QString* cipherError) const {
     if (bytes.isEmpty()) {
         Log::Error("Failed to decrypt. Encrypted Data is empty.");
         return std::nullopt;
     }
-    return Aes::Decrypt(bytes, key, iv);
+    return Aes::Decrypt(bytes, key, iv, cipherError);
 }
 
 }  // namespace velmor

@@ -16,8 +16,9 @@ public:
     static bool IsUsableKey(const QString& encodedKey);
     void LoadKey(const QString& encodedKey);
 
-    /// None when the cipher refuses the bytes or the key.
-    std::optional<QByteArray> Decrypt(const QByteArray& bytes) const;
+    /// None for no bytes, which is logged, and when the cipher refuses the bytes or the key, which it says in
+    /// `cipherError` when given.
+    std::optional<QByteArray> Decrypt(const QByteArray& bytes, QString* cipherError = nullptr) const;
 
 private:
     QByteArray key;

@@ -41,7 +41,10 @@ std::vector<TsvRow> CsvLoader::ParseTsv(const QString& path, const QString& text
     const QString body = text.trimmed().remove('\r');
     if (body.isEmpty()) return {};
 
-    const QStringList lines = body.split('\n');
+    // The line feed appended here leaves an empty last line, which a table of several columns skips with a warning.
+    // It never fixes the columns itself: a table of headers alone has no rows.
+    const QStringList lines = (body + '\n').split('\n');
+    if (skipLines >= lines.size() - 1) return {};
     std::vector<TsvRow> rows;
     for (qsizetype index = skipLines; index < lines.size(); ++index) {
         QStringList cells = lines[index].split('\t');

@@ -14,24 +14,33 @@ constexpr int TwinVisualModel = 6;
 constexpr const char* TwinDefaultColorLogo = "02_0007";
 constexpr const char* TwinOtherColorLogo = "02_0008";
 
+int CellNumber(const TsvRow& line, MCarModel::CarModelIndex column) {
+    return line.Int(static_cast<int>(column));
+}
+
+QString CellText(const TsvRow& line, MCarModel::CarModelIndex column) {
+    return line.Text(static_cast<int>(column));
+}
+
 }  // namespace
 
 void MCarModel::LoadFromTsv(const QString& path) {
+    using enum CarModelIndex;
     auto lines = CsvLoader::LoadTsv(path, 1);
-    std::erase_if(lines, [](const TsvRow& line) { return line.Int(Valid) == 0; });
+    std::erase_if(lines, [](const TsvRow& line) { return CellNumber(line, Valid) == 0; });
     CsvLoader::LoadTable<MCarModel>(lines, [](MCarModel& row, const TsvRow& line) {
-        row.maker_id = line.Int(Maker);
-        row.model_id = line.Int(Model);
-        row.visual_model_id = line.Int(VisualModel);
-        row.model_name1 = line.Text(Text1);
-        row.model_name2 = line.Text(Text2);
-        row.logo_file_name = line.Text(LogoFileName);
-        row.initial_power = line.Int(InitialPower);
-        row.taRanking_filter_flag = line.Int(TARankFlg) != 0;
-        row.custom_body_color_flag = line.Int(CustomBodyColorFlg) != 0;
-        row.dress_up_level_flag = line.Int(DressUpFlg) != 0;
-        row.displacement = line.Int(Displacement);
-        row.number_plate_type = line.Int(PlateType);
+        row.maker_id = CellNumber(line, Maker);
+        row.model_id = CellNumber(line, Model);
+        row.visual_model_id = CellNumber(line, VisualModel);
+        row.model_name1 = CellText(line, Text1);
+        row.model_name2 = CellText(line, Text2);
+        row.logo_file_name = CellText(line, LogoFileName);
+        row.initial_power = CellNumber(line, InitialPower);
+        row.taRanking_filter_flag = CellNumber(line, TARankFlg) != 0;
+        row.custom_body_color_flag = CellNumber(line, CustomBodyColorFlg) != 0;
+        row.dress_up_level_flag = CellNumber(line, DressUpFlg) != 0;
+        row.displacement = CellNumber(line, Displacement);
+        row.number_plate_type = CellNumber(line, NumberPlateType);
     });
 }
 

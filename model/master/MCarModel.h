@@ -12,8 +12,8 @@ struct MakerFilter;
 
 /// A model of car. The server names one by its visual model and its default colour.
 struct MCarModel : DatabaseModel<MCarModel> {
-    /// The columns of the shipped table.
-    enum CarModelIndex {
+    /// The columns of the shipped table. Scoped, so that its last name does not hide the type of the same name.
+    enum class CarModelIndex {
         Maker = 1,
         Model,
         VisualModel,
@@ -26,7 +26,7 @@ struct MCarModel : DatabaseModel<MCarModel> {
         CustomBodyColorFlg,
         DressUpFlg,
         Displacement,
-        PlateType
+        NumberPlateType
     };
 
     int maker_id = 0;

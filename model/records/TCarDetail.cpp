@@ -1,9 +1,11 @@
 #include "model/records/TCarDetail.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "model/master/MCarModel.h"
 #include "model/master/MCourseTimeAttack.h"
+#include "platform/core/Log.h"
 
 namespace velmor {
 
@@ -24,10 +26,18 @@ int TCarDetail::RemainingPlayToCustomColor() const {
 
 std::array<bool, 4> TCarDetail::ChapterClearFlag() const {
     constexpr int EpisodesPerChapter = 5;
-    constexpr int AllEpisodes = (1 << EpisodesPerChapter) - 1;
+    const QString allCleared(EpisodesPerChapter, '1');
+    // Least significant bit first, so that chapter k is characters 5k to 5k + 4.
+    QString bits = QString::number(static_cast<quint32>(story_clear_bit), 2).rightJustified(20, '0');
+    std::reverse(bits.begin(), bits.end());
+    std::array<QString, 4> blocks;
+    for (size_t chapter = 0; chapter < blocks.size(); ++chapter)
+        blocks[chapter] = bits.mid(static_cast<qsizetype>(chapter) * EpisodesPerChapter, EpisodesPerChapter);
+    Log::Info("clear Bit: {0} → {1} {2} {3} {4}", story_clear_bit, blocks[0], blocks[1], blocks[2], blocks[3]);
+
     std::array<bool, 4> cleared{};
-    for (size_t chapter = 0; chapter < cleared.size(); ++chapter)
-        cleared[chapter] = ((story_clear_bit >> (chapter * EpisodesPerChapter)) & AllEpisodes) == AllEpisodes;
+    for (size_t chapter = 0; chapter < cleared.size(); ++chapter) cleared[chapter] = blocks[chapter] == allCleared;
+    Log::Info("{0},{1},{2},{3}", cleared[0], cleared[1], cleared[2], cleared[3]);
     return cleared;
 }
 

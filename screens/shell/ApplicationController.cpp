@@ -7,15 +7,11 @@
 #include "screens/shell/SceneData.h"
 
 namespace velmor {
-namespace {
 
-void ClearBundlesAndPictures() {
-    BundleCache::Clear();
-    ImageLoader::ClearCache();
-    LocalPrefs::ClearImage();
+ApplicationController& ApplicationController::Instance() {
+    if (ApplicationController* found = FindInstance()) return *found;
+    return Engine::Instance().Persistent().Add<ApplicationController>();
 }
-
-}  // namespace
 
 Routine ApplicationController::After(Wait wait, Callback<> action) {
     co_await std::move(wait);
@@ -23,14 +19,18 @@ Routine ApplicationController::After(Wait wait, Callback<> action) {
 }
 
 void ApplicationController::ClearCache() {
-    ClearBundlesAndPictures();
+    BundleCache::Clear();
     DatabaseModel<>::DeleteAll();
+    ImageLoader::ClearCache();
+    LocalPrefs::ClearImage();
     SceneData::ClearDataAll();
     Log::Info("Clear Cache ALL");
 }
 
 void ApplicationController::ClearResourceCache() {
-    ClearBundlesAndPictures();
+    BundleCache::Clear();
+    ImageLoader::ClearCache();
+    LocalPrefs::ClearImage();
     Log::Info("Clear Resource Cache");
 }
 

@@ -41,6 +41,9 @@ TEST_F(CarRecordsTest, ADistanceBecomesAWordFromAHundredMetres) {
 TEST_F(CarRecordsTest, AChapterNeedsAllFiveEpisodes) {
     EXPECT_THAT(TCarDetail{.story_clear_bit = 511}.ChapterClearFlag(), ElementsAre(true, false, false, false));
     EXPECT_THAT(TCarDetail{.story_clear_bit = 31 << 15}.ChapterClearFlag(), ElementsAre(false, false, false, true));
+    EXPECT_THAT(LogLines().mid(LogLines().size() - 4),
+                ElementsAre("clear Bit: 511 → 11111 11110 00000 00000", "True,False,False,False",
+                            "clear Bit: 1015808 → 00000 00000 00000 11111", "False,False,False,True"));
 }
 
 TEST_F(CarRecordsTest, TheDetailDrawsOnTheMasters) {

@@ -47,7 +47,9 @@ TEST_F(MasterTablesTest, ATableTextSkipsItsHeaderAndShortLines) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_THAT(rows[0].cells, ElementsAre("1", "a"));
     EXPECT_EQ(rows[1].Int(0), -3);
-    EXPECT_TRUE(Logged("Inport TSV t: Skip line 2"));
+    EXPECT_THAT(LogLines().filter("Inport TSV"),
+                ElementsAre("Inport TSV t: Skip line 2 because of lack of columns. String: 2",
+                            "Inport TSV t: Skip line 4 because of lack of columns. String: "));
     EXPECT_THAT(CsvLoader::ParseTsv("t", "header", 1), IsEmpty());
     EXPECT_THROW(rows[0].Int(1), TsvError);
     EXPECT_THROW(rows[0].Text(2), TsvError);
@@ -85,9 +87,12 @@ TEST_F(MasterTablesTest, HandlingFollowsTheLeadOverPower) {
 }
 
 TEST_F(ShippedTablesTest, EveryLineLoads) {
-    EXPECT_FALSE(Logged("Inport TSV"));
     const QStringList paths = Resources::List("Tsv");
     EXPECT_EQ(paths.size(), 13);
+    // Each table skips only the empty line after its last.
+    const QStringList skipped = LogLines().filter("Inport TSV");
+    EXPECT_EQ(skipped.size(), paths.size());
+    for (const QString& line : skipped) EXPECT_TRUE(line.endsWith("String: ")) << line.toStdString();
     for (const QString& path : paths) {
         // An empty last cell would be trimmed away, and its line with it.
         const QString text = Resources::LoadText(path).value();

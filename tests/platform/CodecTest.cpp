@@ -44,6 +44,12 @@ TEST(Aes, RefusesBadSizesAndPadding) {
     EXPECT_FALSE(Aes::Decrypt(cipher.left(31), key, Iv));
     EXPECT_FALSE(Aes::Decrypt(cipher.left(16), key, Iv));
     EXPECT_EQ(Aes::Decrypt(Aes::Encrypt({}, key, Iv).value(), key, Iv), QByteArray());
+
+    QString error;
+    Aes::Decrypt(cipher.left(16), key, Iv, &error);
+    EXPECT_TRUE(error.endsWith("bad decrypt")) << error.toStdString();
+    Aes::Decrypt(cipher, QByteArray(17, 'k'), Iv, &error);
+    EXPECT_EQ(error, "Specified key of 17 bytes is not a valid AES key");
 }
 
 TEST(Hash, MatchesTheVectorsOfFips180) {

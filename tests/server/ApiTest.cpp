@@ -1,3 +1,10 @@
+#include <mutex>
+#include <thread>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "framework/config/VelmorConfig.h"
 #include "framework/loaders/AssetBundleLoader.h"
 #include "framework/overlay/LoadingView.h"
@@ -49,6 +56,60 @@ protected:
     QStringList received;
 };
 
+/// A server on loopback that takes one request as its bytes arrived and answers it with HTTP 503.
+class RawListener {
+public:
+    RawListener() : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t size = sizeof address;
+        const auto* any = reinterpret_cast<sockaddr*>(&address);
+        if (bind(socket, any, size) != 0 || listen(socket, 1) != 0 ||
+            getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            throw std::runtime_error("No loopback port is free");
+        port = ntohs(address.sin_port);
+        server = std::jthread([this] { Serve(); });
+    }
+
+    ~RawListener() {
+        shutdown(socket, SHUT_RDWR);
+        server = {};
+        close(socket);
+    }
+
+    QString Url(const QString& path) const { return Format("http://127.0.0.1:{0}{1}", port, path); }
+    /// The request line and the headers; complete once the client has its answer.
+    QByteArray Head() const {
+        const std::scoped_lock lock(mutex);
+        return head;
+    }
+
+private:
+    void Serve() {
+        const int client = accept4(socket, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client < 0) return;
+        QByteArray received;
+        char buffer[4096];
+        while (!received.contains("\r\n\r\n")) {
+            const ssize_t count = recv(client, buffer, sizeof buffer, 0);
+            if (count <= 0) break;
+            received.append(buffer, count);
+        }
+        {
+            const std::scoped_lock lock(mutex);
+            head = received.left(received.indexOf("\r\n\r\n") + 2);
+        }
+        constexpr std::string_view Answer = "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\n\r\n";
+        send(client, Answer.data(), Answer.size(), MSG_NOSIGNAL);
+        close(client);
+    }
+
+    const int socket;
+    int port = 0;
+    mutable std::mutex mutex;
+    QByteArray head;
+    std::jthread server;
+};
+
 std::map<QString, QString> AppHeaders(const standin::ReceivedRequest& request) {
     std::map<QString, QString> headers;
     for (const auto& [name, value] : request.headers)
@@ -83,6 +144,28 @@ TEST_F(ApiTest, SendsExactBytesAndTheSessionHeadersOnlyWhenACommandNeedsThem) {
     Configure([](Settings& settings) { settings.apiServer += "?edition=2"; });
     Call(GetNonceApi{});
     EXPECT_TRUE(server.Requests().back().address.startsWith("/api?edition=2&t="));
+}
+
+TEST_F(ApiTest, ABatchCarriesItsOwnHeadersInOrderAndBesidesThemOnlyThoseOfTheTransfer) {
+    const RawListener listener;
+    Configure([&](Settings& settings) { settings.apiServer = listener.Url("/api"); });
+    EXPECT_EQ(Call(GetNonceApi{}).error, 503);
+
+    QList<QByteArray> lines = listener.Head().split('\n');
+    lines.removeLast();
+    QList<QByteArray> names;
+    for (QByteArray& line : lines) {
+        line.chop(1);
+        names << line.left(line.indexOf(':'));
+    }
+    ASSERT_EQ(lines.size(), 12);
+    EXPECT_TRUE(lines[0].startsWith("POST /api?t=")) << lines[0].toStdString();
+    EXPECT_THAT(lines.mid(2, 5),
+                ElementsAre("X-Ignore-Response-Cache: true", "X-Accept-Encoding: lz4,encrypt",
+                            "Content-Type: application/json", "X-Client-Version: 34", "X-Platform: android"));
+    // The HTTP layer puts in the rest whatever the app sets; an empty value only makes it use its own.
+    EXPECT_THAT(names.mid(1, 1) + names.mid(7), ElementsAre("Host", "Content-Length", "Connection", "Accept-Encoding",
+                                                            "Accept-Language", "User-Agent"));
 }
 
 TEST_F(ApiTest, DecryptsWithSessionKeysOfEverySizeAndFallsBackToTheInitialKey) {
@@ -286,6 +369,25 @@ TEST_F(ApiTest, ChangedMasterDataIsRefreshedAndTheWholeBatchSentAgain) {
     EXPECT_NE(requests[4].address, requests[0].address);
     EXPECT_GT(ModelBase::Timestamp(), 0);
     EXPECT_EQ(requests[4].Header("X-Mst-If-Modified-Since"), QString::number(ModelBase::Timestamp()));
+}
+
+TEST_F(ApiTest, ASceneChangeAfterChangedMasterDataLosesNeitherTheRefreshNorTheResend) {
+    LogIn();
+    for (const bool duringRefresh : {false, true}) {
+        server.ClearRequests();
+        server.On("GetFriendList").Once().Fail(602);
+        if (duringRefresh) server.On("GetMstTopics").Once().Delay(1);
+        const auto state = CallThree();
+        Wait(duringRefresh ? 1.5 : 0.5);
+        ChangeScene();
+
+        EXPECT_TRUE(Await(state).Success()) << duringRefresh;
+        EXPECT_THAT(received,
+                    ElementsAre("GetCarList 200 0", "GetCarList 200 0", "GetFriendList 200 0", "GetAppConfig 200 0"));
+        const auto requests = server.Requests();
+        EXPECT_EQ(server.Count("GetMstTopics"), duringRefresh ? 2 : 1);
+        EXPECT_EQ(requests.back().body, requests.front().body);
+    }
 }
 
 TEST_F(ApiTest, AFailedRefreshFailsTheCommandThatAskedForIt) {

@@ -2,6 +2,7 @@
 
 #include "model/UserBasic.h"
 #include "model/master/LocalDatabase.h"
+#include "screens/shell/ApplicationController.h"
 #include "server/Api.h"
 #include "server/commands/LoginApi.h"
 
@@ -10,6 +11,11 @@ namespace {
 
 /// Qt opens no more connections than this to one server; further transfers queue behind them.
 constexpr int ConnectionsPerServer = 6;
+
+/// As the app does at its start.
+void ConnectMasterRefresh() {
+    Api::OnMasterDataUpdated([](Routine refresh) { ApplicationController::Instance().Run(std::move(refresh)); });
+}
 
 }  // namespace
 
@@ -20,8 +26,12 @@ Rig::Rig(Language language) : server({.english = language == Language::English, 
     settings.cacheFolder = Path("cache");
     settings.picturesFolder = Path("pictures");
     Settings::Install(settings);
+    ConnectMasterRefresh();
 
-    onRestart = [this] { Settings::Install(settings); };
+    onRestart = [this] {
+        Settings::Install(settings);
+        ConnectMasterRefresh();
+    };
     stalledWork = [this] {
         const int held = server.HeldCount();
         return held < ConnectionsPerServer ? held : std::numeric_limits<int>::max();

@@ -45,6 +45,7 @@ Sandbox::Sandbox() : animationClock(std::make_unique<AnimationClock>()) {
     Application::Reset();
     Log::SetSink([this, echo = qEnvironmentVariableIsSet("VELMOR_LOG")](Log::Level level, const QString& message) {
         log << message;
+        if (onLogged) onLogged(message);
         if (level == Log::Level::Defect && !defects.contains(message)) defects << message;
         if (echo) std::fprintf(stderr, "%s\n", qUtf8Printable(message));
     });

@@ -57,6 +57,8 @@ public:
     std::function<void()> onRestart;
     /// Runs after every frame.
     std::function<void()> afterFrame;
+    /// Runs for every line as it is logged.
+    std::function<void(const QString&)> onLogged;
 
 private:
     class AnimationClock;
