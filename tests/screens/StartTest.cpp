@@ -107,8 +107,12 @@ TEST(Start, TheDebugStartTakesAPresetOrATypedIdOutsideProduction) {
     Driver app;
     app.Launch();
     app.Tap("debugAccounts/2");
+    EXPECT_FALSE(app.IsVisible("debugUniqueIdText"));
+    app.Tap("debugButton");
+    app.Tap("debugAccounts/3");
     app.Tap("debugButton");
     EXPECT_EQ(app.Scene(), "Start");
+    EXPECT_EQ(app.server.Count("Login"), 0);
     app.Type("debugUniqueIdText", "mistyped");
     app.Tap("debugButton");
     app.Confirm();
@@ -394,7 +398,7 @@ TOUR(DebugStart) {
 
 TOUR(Restore) {
     app.Launch();
-    app.Tap("debugAccounts/2");
+    app.Tap("debugAccounts/3");
     app.Snapshot("typed-id");
     app.Tap("restoreButton");
     AwaitPage(app);
