@@ -54,7 +54,8 @@ Json GetNonce(Call& call) {
 
 Json SignUp(Call& call) {
     const QString nonce = call.Text("nonce");
-    if (!call.state.nonces.removeOne(nonce)) throw Violation("unknown or used nonce");
+    if (!call.state.nonces.removeOne(nonce))
+        throw Refusal{Error::Unauthorized, {"登録を確認できませんでした。", "The sign-up could not be verified."}};
     const QString signedText = "nonce=" + nonce + "&secret=" + call.options.nonceSecret;
     if (call.Text("signature").toUtf8() !=
         QCryptographicHash::hash(signedText.toUtf8(), QCryptographicHash::Sha512).toHex())

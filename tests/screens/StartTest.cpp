@@ -1,3 +1,4 @@
+#include <QCryptographicHash>
 #include <QUrl>
 
 #include "framework/audio/AudioController.h"
@@ -188,6 +189,23 @@ TEST(SignUp, AFailureBeforeTheAccountExistsGivesTheNameBackAndOneAfterwardsOnlyR
     app.Decline();
     EXPECT_TRUE(IsHome(app));
     EXPECT_EQ(app.server.Count("SignUp"), 1);
+}
+
+TEST(SignUp, AnEmptyNonceIsSignedAndSentAndTheServersRefusalIsShown) {
+    Driver app;
+    app.Launch();
+    ReachNameEntry(app);
+    app.server.On("GetNonce").Once().Data({{"nonce", ""}});
+    EnterName(app);
+
+    const Json signUp = app.server.LastCommand("SignUp");
+    EXPECT_EQ(signUp["nonce"], "");
+    const QString signedText = "nonce=&secret=" + app.server.GetKeys().signUpSecret;
+    EXPECT_EQ(signUp["signature"],
+              QCryptographicHash::hash(signedText.toUtf8(), QCryptographicHash::Sha512).toHex().toStdString());
+    EXPECT_TRUE(app.Message().startsWith("The sign-up could not be verified.")) << app.Message().toStdString();
+    app.Confirm();
+    EXPECT_FALSE(app.IsCovered() || UserBasic::Exists());
 }
 
 TEST(SignUp, AnAccountThatTheDiskRefusesIsNoSuccessUntilItIsWritten) {
