@@ -20,6 +20,9 @@ public:
     Callback<QString> finished;
     /// Called with a reason that never quotes the address.
     Callback<QString> failed;
+    /// The HTTP status of the page that finished or failed last; 0 without an answer, or where the browser does not
+    /// tell it.
+    int statusCode = 0;
 };
 
 /// The phone's embedded browser. Its cookies and its cache are shared by all pages.
