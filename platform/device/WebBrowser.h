@@ -22,6 +22,9 @@ public:
     Callback<QString> failed;
     /// Called inside a frame when the page's own script closes its window, as its "close" or "done" link does.
     Callback<> closeRequested;
+    /// The HTTP status of the page that finished or failed last; 0 without an answer, or where the browser does not
+    /// tell it.
+    int statusCode = 0;
 };
 
 /// The phone's embedded browser. Its cookies and its cache are shared by all pages.

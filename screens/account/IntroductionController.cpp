@@ -6,7 +6,6 @@
 #include "screens/account/SaveAccount.h"
 #include "screens/shell/StandardDialogs.h"
 #include "server/Api.h"
-#include "server/ApiErrors.h"
 #include "server/commands/GetAppConfigApi.h"
 #include "server/commands/GetNonceApi.h"
 #include "server/commands/SignUpApi.h"
@@ -36,11 +35,8 @@ Routine IntroductionController::GetNonce(QString name) {
 
     const auto response = co_await Api::Call(GetNonceApi{});
     if (!ValidateOrUncover(response, retry)) co_return;
-
-    if (response.data.nonce.isEmpty())
-        ValidateOrUncover(ApiErrors::CreateInDataCorruption());
-    else
-        co_await SignUp(name, response.data.nonce);
+    // Even an empty nonce is signed and sent: only the server can say that it is no good.
+    co_await SignUp(name, response.data.nonce);
 }
 
 Routine IntroductionController::SignUp(QString name, QString nonce) {

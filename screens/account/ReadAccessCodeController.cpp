@@ -49,14 +49,20 @@ Routine ReadAccessCodeController::Read() {
 
 /// What the screen shows behind the window, over its whole width. The camera is paused on that picture.
 Task<Bitmap> ReadAccessCodeController::LoadScreenshot() {
-    const PixelRect window = overlayMiddle.ScreenRect();
     overlayMiddle.SetActive(false);
     co_await EndOfFrame();
 
+    // The window's height in whole rows, cut short, about the window's offset from the middle of the screen. The
+    // layout centres the window on the screen, so that this is the strip that the player sees framed.
     const Bitmap screen = Screen::Instance().Capture();
+    const int height = static_cast<int>(Screen::Instance().PixelRatio() * overlayMiddle.Size().y);
+    const int y = static_cast<int>(overlayMiddle.Position().y) + (screen.Height() - height) / 2;
+    const Bitmap strip = screen.Cropped({0, y, screen.Width(), height});
     PauseWebCamTexture();
+
+    co_await EndOfFrame();
     overlayMiddle.SetActive(true);
-    co_return screen.Cropped({0, screen.Height() - window.y - window.height, screen.Width(), window.height});
+    co_return strip;
 }
 
 }  // namespace velmor

@@ -119,7 +119,7 @@ Rectangle {
             Tabs {
                 id: debugAccounts
                 color: Theme.background
-                keys: ["start_debug_veteran", "start_debug_rookie", "start_debug_typed"]
+                keys: ["start_debug_veteran", "start_debug_rookie", "start_debug_none", "start_debug_typed"]
             }
             TextField {
                 id: debugUniqueIdText

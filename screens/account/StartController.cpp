@@ -1,5 +1,6 @@
 #include "screens/account/StartController.h"
 
+#include "framework/config/VelmorConfig.h"
 #include "framework/config/VelmorUrl.h"
 #include "model/UserBasic.h"
 #include "model/master/LocalDatabase.h"
@@ -13,8 +14,20 @@
 namespace velmor {
 namespace {
 
-/// The entry of the debug start that follows the two preset accounts.
-constexpr int TypedIdEntry = 2;
+/// The entries of the debug start: the two preset accounts, one that starts nothing, and a typed id.
+constexpr int FirstPresetEntry = 0;
+constexpr int SecondPresetEntry = 1;
+constexpr int TypedIdEntry = 3;
+
+/// Empty for an entry that starts nothing.
+QString DebugUniqueId(int entry, const QString& typedId) {
+    switch (entry) {
+        case FirstPresetEntry:
+        case SecondPresetEntry: return VelmorConfig::DebugAccount(entry);
+        case TypedIdEntry: return typedId.trimmed();
+        default: return {};
+    }
+}
 
 }  // namespace
 
@@ -50,8 +63,7 @@ void StartController::ToggleOnValueChanged(int index) {
 
 Routine StartController::DebugUserStart() {
     const int entry = debugAccounts.Index();
-    const QString id =
-        entry == TypedIdEntry ? debugUniqueIdText.GetText().trimmed() : VelmorConfig::DebugAccount(entry);
+    const QString id = DebugUniqueId(entry, debugUniqueIdText.GetText());
     if (id.isEmpty() || IsTransitionProcessing()) co_return;
     // The login screen has no way back, so a mistyped id must not become the phone's account.
     if (entry == TypedIdEntry && !ValidateApiResponse(co_await Api::CallWithLoading(LoginApi{id}))) co_return;

@@ -27,9 +27,14 @@ void TopicsWebController::OnEnable() {
     const auto url = GetData<QString>("url_string");
     Log::Info("load url:{0}", Loggable(url));
     webView.SetUserAgent(VelmorConfig::UserAgent);
-    webView.OnPageFinished([](QString page) { Log::Info("webView on load complete url: {0}", Loggable(page)); });
-    webView.OnPageError(
-        [](QString reason) { Log::Info("map webView on page error received. errorMessage: {0}", reason); });
+    webView.OnPageFinished({this, [this](const QString& page) {
+                                Log::Info("webView on load complete statusCode: {0}, url: {1}", webView.StatusCode(),
+                                          Loggable(page));
+                            }});
+    webView.OnPageError({this, [this](const QString& reason) {
+                             Log::Info("map webView on page error received. errorCode: {0}, errorMessage: {1}",
+                                       webView.StatusCode(), reason);
+                         }});
     webView.OnShouldClose({this, &TopicsWebController::FooterBackButtonHandler});
     webView.Load(url);
 }

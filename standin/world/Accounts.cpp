@@ -54,6 +54,9 @@ Json GetNonce(Call& call) {
 
 Json SignUp(Call& call) {
     const QString nonce = call.Text("nonce");
+    // The app signs and sends whatever nonce it got, also none; a nonce that was never given out is the app's fault.
+    if (nonce.isEmpty())
+        throw Refusal{Error::Unauthorized, {"登録を確認できませんでした。", "The sign-up could not be verified."}};
     if (!call.state.nonces.removeOne(nonce)) throw Violation("unknown or used nonce");
     const QString signedText = "nonce=" + nonce + "&secret=" + call.options.nonceSecret;
     if (call.Text("signature").toUtf8() !=

@@ -1,6 +1,7 @@
 #include "framework/audio/AudioController.h"
 #include "framework/config/VelmorUrl.h"
 #include "framework/popup/PopupManager.h"
+#include "framework/text/Localize.h"
 #include "model/UserBasic.h"
 #include "model/records/TQuestionnaire.h"
 #include "model/records/TUserStatus.h"
@@ -212,10 +213,13 @@ TEST(NameEdit, RefusesEmptyAndHalfWidthNamesAndCutsLongOnesBetweenCharacters) {
     }
     EXPECT_EQ(app.server.Count("EditUser"), 0);
 
+    const QString before = UserBasic::UserName();
     app.Type("nameInputField", "あいうえ𠮷お");
     app.Tap("saveButton");
-    app.Confirm();
     EXPECT_EQ(app.server.LastCommand("EditUser")["name"], "あいうえ");
+    EXPECT_EQ(app.Message(), Localize("mypage_edit_name_complete_message"));
+    EXPECT_EQ(UserBasic::UserName(), before) << "stored before the completion box is answered";
+    app.Confirm();
     EXPECT_EQ(UserBasic::UserName(), "あいうえ");
     EXPECT_FALSE(app.IsVisible("NameEditPopup"));
 }

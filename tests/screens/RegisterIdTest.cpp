@@ -186,6 +186,18 @@ TEST(RegisterId, OffersTheAccountsCardsAndAFieldWhileThereIsRoom) {
     EXPECT_TRUE(app.IsVisible("accessCodePopup"));
 }
 
+/// The picture of the one text detection that was asked for.
+Bitmap SentStrip(const Driver& app) {
+    const auto requests = app.server.Requests("/text/");
+    if (requests.size() != 1) {
+        ADD_FAILURE() << requests.size() << " text detections";
+        return {};
+    }
+    const auto content =
+        Json::parse(requests[0].body.toStdString())["requests"][0]["image"]["content"].get<std::string>();
+    return Bitmap::Decode(QByteArray::fromBase64(QByteArray::fromStdString(content)));
+}
+
 TEST(ReadAccessCode, PostsTheStripBehindTheWindowAndRegistersItsDigits) {
     Driver app(Rig::Language::English, {375, 667});
     app.devices.camera.frame = Bitmap::Filled(1280, 640, {0, 0, 1});
@@ -193,11 +205,7 @@ TEST(ReadAccessCode, PostsTheStripBehindTheWindowAndRegistersItsDigits) {
     app.TapNow("shutterButton");
     app.Tap("shutterButton");
 
-    const auto requests = app.server.Requests("/text/");
-    ASSERT_EQ(requests.size(), 1u);
-    const auto content =
-        Json::parse(requests[0].body.toStdString())["requests"][0]["image"]["content"].get<std::string>();
-    const Bitmap strip = Bitmap::Decode(QByteArray::fromBase64(QByteArray::fromStdString(content)));
+    const Bitmap strip = SentStrip(app);
     EXPECT_EQ(strip.Width(), 375);
     EXPECT_EQ(strip.Height(), 90);
     for (const int y : {1, 88}) EXPECT_GT(strip.Pixel(187, y).b, 0.9) << "neither the frame nor the shade is in it";
@@ -211,6 +219,27 @@ TEST(ReadAccessCode, PostsTheStripBehindTheWindowAndRegistersItsDigits) {
     app.Wait(1);
     EXPECT_FALSE(app.devices.camera.isPlaying);
     EXPECT_THAT(app.Message().toStdString(), HasSubstr(GroupedCode));
+}
+
+TEST(ReadAccessCode, TheStripHasWholeRowsOnlyAndLiesWhereTheWindowIsShown) {
+    // 1.4253 pixels to the canvas unit: the window is 256.6 pixels tall, of which the strip takes 256 whole rows.
+    Driver app(Rig::Language::English, {1069, 2000});
+    app.devices.camera.frame = Bitmap::Filled(1280, 640, {0, 0, 1});
+    OpenCamera(app);
+    const Bitmap shown = app.Capture();
+    app.Tap("shutterButton");
+
+    const Bitmap strip = SentStrip(app);
+    ASSERT_EQ(strip.Height(), 256);
+    // Rows from the bottom, as the strip is taken: the middle of the screen.
+    const int lowest = (shown.Height() - strip.Height()) / 2;
+    const int highest = lowest + strip.Height() - 1;
+    const auto isFrame = [&](int row) {
+        const Color pixel = shown.Pixel(shown.Width() / 2, row);
+        return pixel.r > 0.8 && pixel.b < 0.4;
+    };
+    EXPECT_TRUE(isFrame(lowest) && isFrame(highest)) << "the strip's edges lie on the window's frame";
+    EXPECT_FALSE(isFrame(lowest - 2) || isFrame(highest + 2)) << "the strip ends with the window";
 }
 
 TEST(ReadAccessCode, WhateverGoesWrongTheCameraComesBack) {

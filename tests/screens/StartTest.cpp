@@ -1,3 +1,4 @@
+#include <QCryptographicHash>
 #include <QUrl>
 
 #include "framework/audio/AudioController.h"
@@ -107,8 +108,12 @@ TEST(Start, TheDebugStartTakesAPresetOrATypedIdOutsideProduction) {
     Driver app;
     app.Launch();
     app.Tap("debugAccounts/2");
+    EXPECT_FALSE(app.IsVisible("debugUniqueIdText"));
+    app.Tap("debugButton");
+    app.Tap("debugAccounts/3");
     app.Tap("debugButton");
     EXPECT_EQ(app.Scene(), "Start");
+    EXPECT_EQ(app.server.Count("Login"), 0);
     app.Type("debugUniqueIdText", "mistyped");
     app.Tap("debugButton");
     app.Confirm();
@@ -184,6 +189,23 @@ TEST(SignUp, AFailureBeforeTheAccountExistsGivesTheNameBackAndOneAfterwardsOnlyR
     app.Decline();
     EXPECT_TRUE(IsHome(app));
     EXPECT_EQ(app.server.Count("SignUp"), 1);
+}
+
+TEST(SignUp, AnEmptyNonceIsSignedAndSentAndTheServersRefusalIsShown) {
+    Driver app;
+    app.Launch();
+    ReachNameEntry(app);
+    app.server.On("GetNonce").Once().Data({{"nonce", ""}});
+    EnterName(app);
+
+    const Json signUp = app.server.LastCommand("SignUp");
+    EXPECT_EQ(signUp["nonce"], "");
+    const QString signedText = "nonce=&secret=" + app.server.GetKeys().signUpSecret;
+    EXPECT_EQ(signUp["signature"],
+              QCryptographicHash::hash(signedText.toUtf8(), QCryptographicHash::Sha512).toHex().toStdString());
+    EXPECT_TRUE(app.Message().startsWith("The sign-up could not be verified.")) << app.Message().toStdString();
+    app.Confirm();
+    EXPECT_FALSE(app.IsCovered() || UserBasic::Exists());
 }
 
 TEST(SignUp, AnAccountThatTheDiskRefusesIsNoSuccessUntilItIsWritten) {
@@ -394,7 +416,7 @@ TOUR(DebugStart) {
 
 TOUR(Restore) {
     app.Launch();
-    app.Tap("debugAccounts/2");
+    app.Tap("debugAccounts/3");
     app.Snapshot("typed-id");
     app.Tap("restoreButton");
     AwaitPage(app);

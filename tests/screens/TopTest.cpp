@@ -199,13 +199,26 @@ TEST(Top, TheScratchWidgetCountsPlaysAndCards) {
     EXPECT_FALSE(app.IsVisible("scratchCount"));
 }
 
-TEST(Top, ARowWithoutPicturesShowsAnEntryOrNothing) {
+TEST(Top, ARowWithoutPicturesShowsAnEntryOrNothingAndWhoseItIs) {
     Driver app;
     auto& row = Engine::Instance().Persistent().Instantiate<TopTimelineItemView>(Screen::Instance().Overlay(0));
-    row.Initialize(TTimeline{.user_name = "Rin", .content = "Won"});
+    const auto nameColour = [&] {
+        const Color colour = app.Find("TopTimelineItemView/userName").ColorProperty("color");
+        return std::array{qRound(colour.r * 255), qRound(colour.g * 255), qRound(colour.b * 255)};
+    };
+    row.Initialize(TTimeline{.target = TimelineTarget::Friend, .user_name = "Rin", .content = "Won"});
     EXPECT_EQ(app.Texts("TopTimelineItemView").size(), 3);
+    EXPECT_FALSE(app.IsVisible("TopTimelineItemView/targetMe"));
+    EXPECT_TRUE(app.IsVisible("TopTimelineItemView/targetFriend"));
+    EXPECT_EQ(nameColour(), (std::array{255, 17, 47}));
+
+    row.Initialize(TTimeline{.target = TimelineTarget::Me, .user_name = "Kanata"});
+    EXPECT_TRUE(app.IsVisible("TopTimelineItemView/targetMe"));
+    EXPECT_EQ(nameColour(), (std::array{255, 181, 17}));
+
     row.Initialize(std::nullopt);
     EXPECT_TRUE(app.Texts("TopTimelineItemView").isEmpty());
+    EXPECT_FALSE(app.IsVisible("TopTimelineItemView/targetMe"));
 }
 
 TOUR(Top) {

@@ -1,3 +1,5 @@
+#include <QUrl>
+
 #include "model/records/TTopics.h"
 #include "model/records/TTopicsVote.h"
 #include "tests/support/Tour.h"
@@ -55,12 +57,20 @@ TEST(Topics, ATopicWithoutAPageOpensInPlaceAndStaysRead) {
 TEST(Topics, ATopicWithALinkOpensItsPageOverTheList) {
     Driver app;
     app.Open("Topics");
+    const QString link = TTopics::GetFirst()->link_url;
+    app.server.On(QUrl(link).path()).Nth(2).Http(404);
     app.Tap("rows/1");
     EXPECT_EQ(app.Scene(), "TopicsWebView");
-    EXPECT_TRUE(app.Logged("load url:" + TTopics::GetFirst()->link_url));
+    EXPECT_TRUE(app.Logged("load url:" + link));
+    WebSteps::AwaitPage(app);
+    EXPECT_TRUE(app.Logged("webView on load complete statusCode: 200, url: " + link));
     app.Back();
     EXPECT_EQ(app.Scene(), "Topics");
     EXPECT_FALSE(app.IsVisible("rows/1/newImage"));
+
+    app.Tap("rows/1");
+    ASSERT_TRUE(app.StepUntil([&] { return app.Logged("map webView on page error received."); }));
+    EXPECT_TRUE(app.Logged("errorCode: 404, errorMessage: HTTP 404"));
 }
 
 TEST(Topics, KeepsTheStoredNewsWhenTheServerFails) {

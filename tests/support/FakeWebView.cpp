@@ -145,13 +145,17 @@ private:
         started(url);
         const HttpResponse response = co_await (form ? HttpRequest::Post(url, *form, TimeoutSeconds, headers)
                                                      : HttpRequest::Get(url, TimeoutSeconds, headers));
-        if (response.IsNetworkError()) co_return failed(response.networkError);
+        if (response.IsNetworkError()) {
+            statusCode = 0;
+            co_return failed(response.networkError);
+        }
         history.push_back(response);
         Arrive();
     }
 
     void Arrive() {
         sheet->setProperty("text", PlainText(Body()));
+        statusCode = history.back().status;
         history.back().IsSuccess() ? finished(Url()) : failed("HTTP " + QString::number(history.back().status));
     }
 

@@ -112,6 +112,10 @@ void WebView::EvaluateJavaScript(const QString& script, Callback<QString> onResu
     host->Evaluate(script, std::move(onResult));
 }
 
+int WebView::StatusCode() const {
+    return host->page ? host->page->statusCode : 0;
+}
+
 bool WebView::CanGoBack() const {
     return host->page && host->page->CanGoBack();
 }

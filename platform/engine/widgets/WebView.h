@@ -25,6 +25,9 @@ public:
     void Show() const { SetActive(true); }
     void Hide() const { SetActive(false); }
 
+    /// The HTTP status of the page that was reported last; 0 when the browser does not tell it.
+    int StatusCode() const;
+
     bool CanGoBack() const;
     void GoBack() const;
 

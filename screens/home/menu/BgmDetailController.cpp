@@ -15,7 +15,7 @@ void BgmDetailController::Start() {
     thumbnailImage.SetSprite(BgmChoice::Jacket(categoryId));
 
     for (const MBgm& bgm : MBgm::FindByCategoryId(categoryId)) {
-        itemContainer.Add().Initialize(bgm, {this, [this, bgm] { Begin(Audition(bgm)); }},
+        itemContainer.Add().Initialize(bgm, false, {this, [this, bgm] { Begin(Audition(bgm)); }},
                                        {this, [this, bgm] { Begin(Use(bgm)); }});
     }
     numberOfBgm.SetText(QString::number(itemContainer.Count()));

@@ -25,9 +25,10 @@ Routine NameEditPopup::EditName() {
     if (!DisplayName::Validate(name)) co_return;
     if (!ValidateApiResponse(co_await Api::CallWithLoading(EditUserApi{name, {}, -1}))) co_return;
 
-    UserBasic::SetUserName(name);
     co_await TextPopup::Alert(Localize("mypage_edit_name_complete_message"),
                               Localize("mypage_edit_name_complete_title"));
+    // The box's OK stores the name, which the server holds by now.
+    UserBasic::SetUserName(name);
     Close();
 }
 

@@ -4,6 +4,7 @@
 #include "framework/popup/TextPopup.h"
 #include "model/UserBasic.h"
 #include "model/records/TUserStatus.h"
+#include "platform/core/Log.h"
 #include "screens/home/menu/PopupSharedSetting.h"
 #include "server/Api.h"
 #include "server/commands/EditUserApi.h"
@@ -63,6 +64,7 @@ void SettingController::SoundInitialButtonHandler() {
 }
 
 void SettingController::SelectSharedSettingButtonHander() {
+    Log::Info("PlayVisibility: {0}", static_cast<int>(UserBasic::PlayVisibility()));
     auto& popup = PopupSharedSetting::Instance();
     popup.Initialize(UserBasic::PlayVisibility(), {this, &SettingController::ShowPlayVisibility});
     popup.Show();
