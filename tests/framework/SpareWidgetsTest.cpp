@@ -23,8 +23,8 @@ T& Place(const QString& layout, const Widget& container = CanvasManager::GetCanv
 
 /// Five pages under a bar of their five titles, as a screen lays them out.
 struct TitledPages : Component {
-    Child<ContentsScrollRect> rect{this, "contents"};
     Child<ContentsScrollSnap> contents{this, "contents"};
+    Child<ContentsScrollRect> rect{this, "contents"};
     Child<TitleScrollSnap> titleSnap{this, "titleBar"};
     Child<TitleScrollView> titleView{this, "titleBar"};
 
@@ -41,6 +41,7 @@ TEST(TitleScrollSnap, MovesItsBarAtTheEndsAndItsTitlesInBetween) {
     }
     app.Settle();
     const Widget bar = screen.titleSnap->Root().Find("focusBar");
+    ASSERT_EQ(screen.rect->titleObject.Item(), screen.titleSnap->Root().Item());
     const auto opacities = [&] {
         std::vector<float> all;
         for (const Widget& title : screen.titleView->TitleTexts()) all.push_back(title.Alpha());

@@ -1,5 +1,6 @@
 #include "framework/widgets/library/ContentsScrollRect.h"
 
+#include "framework/widgets/library/TransformExtension.h"
 #include "platform/engine/Screen.h"
 
 namespace velmor {
@@ -15,7 +16,8 @@ Widget FindNamed(const Widget& widget, const QString& name) {
 }  // namespace
 
 void ContentsScrollRect::Awake() {
-    if (!titleObject.Exists()) titleObject = FindNamed(Screen::Instance().SceneLayer(), "Title Scroll View");
+    if (!titleObject.Exists())
+        titleObject = FindNamed(TransformExtension::GetRoot(Screen::Instance().SceneLayer()), "Title Scroll View");
 }
 
 }  // namespace velmor

@@ -5,7 +5,8 @@
 namespace velmor {
 
 /// Sits on a content pager's layout and passes each of its drags on to the title bar, at a third of the distance so
-/// that the narrower titles keep pace with the pages.
+/// that the narrower titles keep pace with the pages. Made after the pager on the same layout, so that the pager still
+/// sees the pointer where it is.
 class ContentsScrollRect : public Component, public DragReceiver {
 public:
     /// The title bar; when not set, the widget named "Title Scroll View" in the scene.
