@@ -1,12 +1,13 @@
 #pragma once
 
+#include "framework/widgets/DragReceiver.h"
 #include "platform/engine/Event.h"
-#include "platform/engine/Widget.h"
 
 namespace velmor {
 
-/// Pages that follow a drag sideways and then glide to a whole page. They take no taps while they glide.
-class ScrollSnap : public Component {
+/// Pages that follow a drag sideways and then glide to a whole page. They take no taps while they glide. The layout's
+/// drags go to every `DragReceiver` on it, this pager among them.
+class ScrollSnap : public Component, public DragReceiver {
 public:
     int CurrentIndex() const;
     int LayoutElementCount() const { return view.Get("pageCount").toInt(); }
@@ -23,39 +24,53 @@ public:
     void PopLayoutElement();
     void ShiftLayoutElement();
 
+    /// The drag's speed decides on its page change; the content follows the pointer while `horizontal` is on.
+    void OnDrag(PointerEventData& data) override;
+    /// Turns the page when the drag was fast or long enough, and otherwise glides back.
+    void OnEndDrag(PointerEventData& data) override;
+
     /// A page change has been decided.
     Event<int> onRelease;
     Event<> onLerpComplete;
-    /// Raised with the pointer's distance from where it was pressed.
-    Event<float> onDrag;
 
+    /// The page shown first, from the layout's `startingIndex`.
+    int startingIndex = 0;
     /// Pages without end, by moving them from one side to the other.
     bool wrapAround = false;
     float lerpTimeMilliSeconds = 200;
-    /// A slow drag turns the page beyond this share of its width; one faster than `triggerAcceleration` units a
-    /// millisecond always does.
+    /// A slow drag turns the page beyond this share of its width; one with a step faster than `triggerAcceleration`
+    /// screen pixels a millisecond always does.
     float triggerPercent = 5;
     float triggerAcceleration = 1;
+    /// Whether the content follows the pointer.
+    bool horizontal = true;
 
 protected:
     void Awake() override;
+    bool IndexShouldChangeFromDrag();
+    static bool IsMovingLeft(const PointerEventData& data) { return data.pressPosition.x - data.position.x > 0; }
+    void StartLerping();
+    float CellWidth() const { return view.Get("cellWidth").toFloat(); }
+
+    Widget view;
+    int actualIndex = 0;
+    int cellIndex = 0;
+    bool isLerping = false;
 
 private:
-    void OnDrag();
-    void OnEndDrag();
+    void Deliver(Stage stage);
     int CalculateMaxIndex() const;
     void GoTo(int newCellIndex, bool mayLeaveRange);
-    void StartLerping();
     Routine Glide();
     void WrapElementAround();
     /// Keeps the page in view in its place after pages were added or removed before it.
     void Renumber(int shift);
 
-    Widget view;
-    int actualIndex = 0;
-    int cellIndex = 0;
-    float lastDragX = 0;
     bool indexChangeTriggered = false;
+    /// Where the content was when the drag under way began, and that drag's press.
+    float dragStartPosition = 0;
+    double dragClickTime = -1;
+    double pressTime = 0;
     RoutineHandle glide;
 };
 

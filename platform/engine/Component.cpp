@@ -17,9 +17,17 @@ Component::~Component() {
 }
 
 RoutineHandle Component::Run(Routine routine) {
+    return Launch(std::move(routine), false);
+}
+
+RoutineHandle Component::RunEachFrame(Routine routine) {
+    return Launch(std::move(routine), true);
+}
+
+RoutineHandle Component::Launch(Routine routine, bool stepsEveryFrame) {
     if (isEnding) return {};
 
-    const auto run = std::make_shared<detail::RoutineRun>(std::move(routine));
+    const auto run = std::make_shared<detail::RoutineRun>(std::move(routine), stepsEveryFrame);
     std::erase_if(routines, [](const RoutineHandle& other) { return !other.IsRunning(); });
     routines.emplace_back(run);
     Engine::Instance().routines.push_back(run);

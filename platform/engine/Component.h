@@ -27,6 +27,8 @@ public:
 
     /// Runs `routine` up to its first wait now, and from then on once a frame, whether or not the component is shown.
     RoutineHandle Run(Routine routine);
+    /// The same, but resumed once a frame whatever the routine waits for, unless it needs a state's result.
+    RoutineHandle RunEachFrame(Routine routine);
     /// The same for a lambda that is a coroutine, whose captures are kept for as long as it runs.
     RoutineHandle Run(std::function<Routine()> lambda);
     void StopAllRoutines();
@@ -80,6 +82,7 @@ private:
     friend Engine;
     friend Widget;
 
+    RoutineHandle Launch(Routine routine, bool stepsEveryFrame);
     Component& Adopt(std::unique_ptr<Component> child, QObject* layout);
     Component& AdoptWithLayout(std::unique_ptr<Component> child, const Widget& container, const QString& layout);
     Component& Attach(std::unique_ptr<Component> child, QObject* layout);

@@ -11,7 +11,8 @@ Wait Seconds(double seconds) {
 
 namespace detail {
 
-RoutineRun::RoutineRun(Routine started) : routine(std::make_unique<Routine>(std::move(started))) {
+RoutineRun::RoutineRun(Routine started, bool stepsEveryFrame)
+    : routine(std::make_unique<Routine>(std::move(started))), stepsEveryFrame(stepsEveryFrame) {
     routine->handle.promise().run = this;
     innermost = routine->handle;
 }
@@ -31,9 +32,11 @@ void RoutineRun::Resume() {
 }
 
 void RoutineRun::Step(Wait::Phase phase) {
-    if (isOver || isExecuting || wait.phase != phase) return;
+    if (isOver || isExecuting) return;
+    const bool skipsWait = stepsEveryFrame && !wait.isNeeded;
+    if (wait.phase != phase && !(skipsWait && phase == Wait::Phase::Frame)) return;
     if (phase == Wait::Phase::Frame && suspendedInFrame == Clock::FrameCount()) return;
-    if (!wait.isOver || wait.isOver()) Resume();
+    if (skipsWait || !wait.isOver || wait.isOver()) Resume();
 }
 
 void RoutineRun::Stop() {

@@ -16,6 +16,8 @@ struct Wait {
     /// Asked once a frame; an empty test is met the first time it would be asked.
     std::function<bool()> isOver;
     Phase phase = Phase::Frame;
+    /// A state whose result the routine reads afterwards; even a routine that is stepped every frame waits for it.
+    bool isNeeded = false;
 };
 
 inline Wait NextFrame() {
@@ -57,7 +59,8 @@ namespace detail {
 /// One started routine together with the routines it is awaiting.
 class RoutineRun {
 public:
-    explicit RoutineRun(Routine routine);
+    /// `stepsEveryFrame`: resumed once a frame whatever it waits for, except a state that it needs.
+    explicit RoutineRun(Routine routine, bool stepsEveryFrame = false);
     ~RoutineRun();
 
     /// Runs up to the next wait.
@@ -79,6 +82,7 @@ private:
     long long suspendedInFrame = -1;
     bool isExecuting = false;
     bool isOver = false;
+    bool stepsEveryFrame = false;
 };
 
 struct WaitAwaiter {
@@ -105,7 +109,9 @@ struct StateAwaiter {
 
     bool await_ready() const { return !run.IsOver() && !State().keepWaiting(); }
     void await_suspend(std::coroutine_handle<> handle) {
-        run.Suspend(handle, Until([this] { return !State().keepWaiting(); }));
+        Wait wait = Until([this] { return !State().keepWaiting(); });
+        wait.isNeeded = true;
+        run.Suspend(handle, std::move(wait));
     }
     auto await_resume() const {
         if constexpr (requires { State().Result(); })

@@ -7,7 +7,7 @@ namespace {
 /// A tutorial of four empty pages.
 class Pages : public testing::Test {
 protected:
-    Pages() {
+    explicit Pages(QSize window = {750, 1334}) : app(Driver::Language::English, window) {
         Component& owner = Engine::Instance().Persistent();
         auto& tutorial =
             owner.Instantiate<TutorialViewBase>(CanvasManager::GetCanvas(CanvasManager::Layer::High), "TutorialFrame");
@@ -23,20 +23,38 @@ protected:
     ScrollSnap* snap = nullptr;
 };
 
-TEST_F(Pages, ADragTurnsThePageWhenItIsLongOrFastEnough) {
-    const std::tuple<double, int, int> drags[] = {{0.3, 30, 0}, {-0.04, 30, 0}, {-0.06, 30, 1}, {-0.048, 2, 2}};
+/// The same at a window width, the canvas keeping its shape.
+class PagesInAWindow : public Pages, public testing::WithParamInterface<int> {
+protected:
+    PagesInAWindow() : Pages({GetParam(), GetParam() * 1334 / 750}) {}
+};
+
+// A slow drag turns the page by its distance alone, and a single quick flick by its speed on the screen, at every size.
+TEST_P(PagesInAWindow, ADragTurnsThePageWhenItIsLongOrFastEnough) {
+    const std::tuple<double, int, int> drags[] = {{0.3, 30, 0}, {-0.04, 30, 0}, {-0.06, 30, 1}, {-0.048, 1, 2}};
     for (const auto& [share, frames, page] : drags) {
         DragBy(share, frames);
-        EXPECT_EQ(snap->CurrentIndex(), page) << share;
+        EXPECT_EQ(snap->CurrentIndex(), page) << share << " over " << frames;
         EXPECT_EQ(app.Find("scrollSnap").Get("position").toInt(), page);
     }
 }
 
-TEST_F(Pages, TheButtonsFollowThePage) {
+INSTANTIATE_TEST_SUITE_P(Widths, PagesInAWindow, testing::Values(750, 526, 390));
+
+TEST_F(Pages, TheButtonsAndDotsFollowThePage) {
+    const auto lit = [this] {
+        std::vector<bool> dots;
+        for (const PageControlDot& dot : app.Find("pageControl").As<PageControl>().dot())
+            dots.push_back(dot.Find("onObj").IsActive() && !dot.Find("offObj").IsActive());
+        return dots;
+    };
     EXPECT_FALSE(app.IsEnabled("backButton"));
+    EXPECT_EQ(lit(), std::vector({true, false, false, false}));
     for (int turn = 0; turn < 3; ++turn) app.Tap("nextButton");
     EXPECT_FALSE(app.IsVisible("nextButton"));
-    EXPECT_EQ(app.Find("pageControl").Get("currentIndex"), 3);
+    EXPECT_EQ(lit(), std::vector({false, false, false, true}));
+    app.Find("pageControl").As<PageControl>().SetPageControl(4);
+    EXPECT_EQ(lit(), std::vector({false, false, false, true}));
     app.Tap("startButton");
     EXPECT_FALSE(app.IsVisible("TutorialFrame"));
 }

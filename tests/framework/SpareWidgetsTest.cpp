@@ -1,11 +1,17 @@
 #include "framework/overlay/CanvasManager.h"
 #include "framework/util/library/BuildManifest.h"
 #include "framework/util/library/GlobalCoroutine.h"
+#include "framework/widgets/library/ChildrenContensScrollRect.h"
+#include "framework/widgets/library/ContactEventSender.h"
+#include "framework/widgets/library/ContentsScrollRect.h"
+#include "framework/widgets/library/ContentsScrollSnap.h"
 #include "framework/widgets/library/DestroyInProduction.h"
 #include "framework/widgets/library/ImageLocalized.h"
-#include "framework/widgets/library/TitleScrollSnap.h"
+#include "framework/widgets/library/TitleScrollView.h"
+#include "platform/engine/Child.h"
 #include "screens/shell/library/SceneDataTransfer.h"
 #include "tests/support/Driver.h"
+#include "tests/support/TestScene.h"
 
 namespace velmor {
 namespace {
@@ -15,24 +21,112 @@ T& Place(const QString& layout, const Widget& container = CanvasManager::GetCanv
     return Engine::Instance().Persistent().Instantiate<T>(container, layout);
 }
 
+/// Five pages under a bar of their five titles, as a screen lays them out.
+struct TitledPages : Component {
+    Child<ContentsScrollSnap> contents{this, "contents"};
+    Child<ContentsScrollRect> rect{this, "contents"};
+    Child<TitleScrollSnap> titleSnap{this, "titleBar"};
+    Child<TitleScrollView> titleView{this, "titleBar"};
+
+    void Awake() override { contents->titleScrollSnap = &*titleSnap; }
+};
+
 TEST(TitleScrollSnap, MovesItsBarAtTheEndsAndItsTitlesInBetween) {
     Driver app;
-    auto& contents = Place<ScrollSnap>("ScrollSnap");
-    auto& titles = Place<TitleScrollSnap>("ScrollSnap");
-    for (ScrollSnap* pager : {&contents, static_cast<ScrollSnap*>(&titles)}) {
-        pager->Root().Set("width", 750);
-        for (int page = 0; page < 5; ++page) Place<Component>("Label", pager->Root().Content());
+    auto& screen = Place<TitledPages>("TitledPager");
+    screen.Root().SetSize({750, 1000});
+    for (const char* title : {"Engine", "Tyres and wheels", "Body", "Paint", "Plate"}) {
+        Place<Component>("Label", screen.titleSnap->Root().Content()).Root().Set("text", title);
+        Place<Component>("TutorialPage", screen.contents->Root().Content());
     }
-    const Widget bar = Place<Component>("Divider").Root();
-    titles.Follow(contents, bar);
+    app.Settle();
+    const Widget bar = screen.titleSnap->Root().Find("focusBar");
+    ASSERT_EQ(screen.rect->titleObject.Item(), screen.titleSnap->Root().Item());
+    const auto opacities = [&] {
+        std::vector<float> all;
+        for (const Widget& title : screen.titleView->TitleTexts()) all.push_back(title.Alpha());
+        return all;
+    };
+    EXPECT_FLOAT_EQ(bar.Get("xScale").toFloat(), 1);
 
-    for (const auto& [page, barX, firstTitle] : {std::tuple(0, -250, 0), {1, 0, 0}, {3, 0, 2}, {4, 250, 2}}) {
-        contents.SnapToIndex(page);
-        app.Wait(0.5);
+    // Each drag arrives at the title bar twice, by the content's scroll view and by its pager, and counts once.
+    for (const auto& [page, barX, firstTitle] : {std::tuple(1, 0, 0), {2, 0, 1}, {3, 0, 2}, {4, 250, 2}}) {
+        app.Drag("TitledPager/contents", {{0.7, 0.5}, {0.4, 0.5}});
+        EXPECT_EQ(screen.contents->CurrentIndex(), page);
+        EXPECT_EQ(screen.titleSnap->titlePageIndex(), page);
         EXPECT_FLOAT_EQ(bar.Position().x, barX) << page;
-        EXPECT_EQ(titles.CurrentIndex(), firstTitle) << page;
+        EXPECT_EQ(screen.titleSnap->CurrentIndex(), firstTitle) << page;
+        EXPECT_FLOAT_EQ(opacities()[page], 1) << page;
     }
+    EXPECT_FLOAT_EQ(bar.Get("xScale").toFloat(), 1);
+
+    app.Drag("TitledPager/contents", {{0.4, 0.5}, {0.7, 0.5}});
+    const float titleWidth = screen.titleView->TitleText(3).Get("implicitWidth").toFloat();
+    EXPECT_FLOAT_EQ(bar.Get("xScale").toFloat(), (titleWidth + TitleScrollSnap::focusBarMargin) / 250);
 }
+
+/// A vertical list on a pager's second page.
+struct ListOnAPage : Component {
+    Child<ScrollSnap> pager{this, "pager"};
+    Child<ChildrenContensScrollRect> list{this, "list"};
+};
+
+TEST(ChildrenContensScrollRect, HandsASidewaysDragToThePagerAroundIt) {
+    Driver app;
+    auto& screen = OpenTestScene<ListOnAPage>(app, R"(
+        ScrollSnap {
+            id: pager
+            width: 750
+            height: 800
+            startingIndex: 1
+            Item {}
+            ScrollList { id: list; height: 800 }
+            Item {}
+        })");
+    EXPECT_EQ(screen.pager->CurrentIndex(), 1);
+
+    PointerEventData data{.position = {390, 400}, .pressPosition = {400, 400}, .delta = {-10, 1}, .clickTime = 1};
+    const Widget list = app.Find("list");
+    DragReceiver::Execute(list, DragReceiver::Stage::BeginDrag, data);
+    EXPECT_TRUE(screen.list->routeToParent);
+    for (const float x : {410.f, 200.f}) {
+        data.position.x = x;
+        DragReceiver::Execute(list, DragReceiver::Stage::Drag, data);
+    }
+    DragReceiver::Execute(list, DragReceiver::Stage::EndDrag, data);
+    app.Settle();
+    // The step back over the starting point was dropped; the long one turned the page.
+    EXPECT_EQ(screen.pager->CurrentIndex(), 2);
+    EXPECT_FALSE(screen.list->routeToParent);
+}
+
+TEST(GlobalCoroutine, StepsItsRoutineEachFrameWhateverItWaitsFor) {
+    Driver app;
+    int steps = 0;
+    const auto counting = GlobalCoroutine::Go([](int& steps) -> Routine {
+        for (;; ++steps) co_await Seconds(60);
+    }(steps));
+    for (int frame = 1; frame <= 3; ++frame) {
+        app.Step();
+        EXPECT_EQ(steps, frame);
+    }
+
+    const auto brief = GlobalCoroutine::Go([]() -> Routine { co_await Seconds(60); }());
+    app.Step();
+    EXPECT_FALSE(brief.IsRunning());
+    EXPECT_EQ(Engine::Instance().FindAll<GlobalCoroutine>().size(), 1);
+
+    SceneDataTransfer::Instance().TransferScene("AboutApp");
+    app.Step();
+    EXPECT_EQ(app.Scene(), "AboutApp");
+    EXPECT_FALSE(counting.IsRunning());
+}
+
+/// Counts what enters.
+struct Target : Component, TriggerReceiver {
+    void OnTriggerEnter(const Widget& other) override { entered.push_back(other.Get("text").toString()); }
+    std::vector<QString> entered;
+};
 
 TEST(SpareComponents, CopeWithWhatIsMissingAndEndWithTheirScene) {
     Driver app;
@@ -42,11 +136,14 @@ TEST(SpareComponents, CopeWithWhatIsMissingAndEndWithTheirScene) {
     app.Configure([](Settings& settings) { settings.environment = "Production"; });
     EXPECT_TRUE(Place<DestroyInProduction>("Label").IsDestroyed());
 
-    const auto endless = GlobalCoroutine::Go([]() -> Routine { co_await Until([] { return false; }); }());
-    SceneDataTransfer::Instance().TransferScene("AboutApp");
-    app.Step();
-    EXPECT_EQ(app.Scene(), "AboutApp");
-    EXPECT_FALSE(endless.IsRunning());
+    auto& sender = Place<ContactEventSender>("Label");
+    auto& target = Place<Target>("Label");
+    const Widget ball = Place<Component>("Label").Root();
+    ball.Set("text", "ball");
+    sender.OnTriggerEnter(ball);
+    sender.receiver = target.Root();
+    sender.OnTriggerEnter(ball);
+    EXPECT_EQ(target.entered, std::vector<QString>{"ball"});
 }
 
 }  // namespace

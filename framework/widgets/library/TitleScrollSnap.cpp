@@ -1,54 +1,107 @@
 #include "framework/widgets/library/TitleScrollSnap.h"
 
+#include "framework/widgets/library/TitleScrollView.h"
 #include "platform/engine/Tween.h"
 
 namespace velmor {
+namespace {
 
-void TitleScrollSnap::Follow(ScrollSnap& contents, Widget bar) {
-    focusBar = std::move(bar);
-    Root().Set("cellWidth", TitleWidth);
-    contents.onDrag.Subscribe({this, &TitleScrollSnap::FollowDrag});
-    contents.onRelease.Subscribe({this, [this](int index) {
-                                      showing.Stop();
-                                      showing = Run(ShowPage(index, 0.3f));
-                                  }});
-    showing = Run(ShowPage(contents.CurrentIndex(), 0));
+constexpr float BarSeconds = 0.3f;
+
+}  // namespace
+
+void TitleScrollSnap::Awake() {
+    ScrollSnap::Awake();
+    const auto views = ComponentsOn<TitleScrollView>(view);
+    if (!views.empty()) titleScrollView = views.front();
+    pageIndex = scrollIndex = startingIndex;
 }
 
-float TitleScrollSnap::BarRestPosition() const {
-    if (pageIndex == 0) return -TitleWidth;
-    return pageIndex == LayoutElementCount() - 1 ? TitleWidth : 0;
+void TitleScrollSnap::Start() {
+    // Titles may be added after the layout is made, so they are counted when the bar first shows.
+    pageMaxIndex = LayoutElementCount() - 1;
+    SetFocusBarWidth(false);
 }
 
-void TitleScrollSnap::FollowDrag(float dragX) {
-    // The bar itself moves only towards or away from an end, by a third of the content's distance.
-    const int target = pageIndex + (dragX < 0 ? 1 : -1);
-    const int last = LayoutElementCount() - 1;
-    if (target >= 0 && target <= last && (std::min(pageIndex, target) == 0 || std::max(pageIndex, target) == last))
-        focusBar.SetPosition({BarRestPosition() - dragX / 3, focusBar.Position().y});
+void TitleScrollSnap::Receive(Stage stage, PointerEventData& data) {
+    if (stage == Stage::Drag) return ScrollSnap::OnDrag(data);
+    ScrollSnap::Receive(stage, data);
 }
 
-Routine TitleScrollSnap::ShowPage(int index, float seconds) {
-    const auto titles = Root().Content().Children();
-    if (index < 0 || index >= std::ssize(titles)) co_return;
+void TitleScrollSnap::SetEnableDisableOfScroll(const PointerEventData& data) {
+    const int p = pageIndex;
+    const int last = pageMaxIndex;
+    horizontal = IsMovingLeft(data) ? p != 0 && p < last - 1 : p > 1 && p != last;
+}
 
-    pageIndex = index;
-    SnapToIndex(std::clamp(index - 1, 0, std::max(0, LayoutElementCount() - 3)));
-    for (const Widget& title : titles) {
-        title.SetAlpha(0.5f);
-        title.SetScale(1);
+void TitleScrollSnap::OnDrag(PointerEventData& data) {
+    ScrollSnap::OnDrag(data);
+    SetFocusBarPositon(data);
+}
+
+void TitleScrollSnap::SetFocusBarPositon(const PointerEventData& data) {
+    const float d = data.pressPosition.x - data.position.x;
+    float x = 0;
+    if (IsMovingLeft(data)) {
+        if (pageIndex == 0) x = d - TitleWidth;
+        if (pageIndex == pageMaxIndex - 1) x = d;
+    } else {
+        if (pageIndex == 1) x = d;
+        if (pageIndex == pageMaxIndex) x = d + TitleWidth;
     }
-    const Widget& current = titles[index];
-    current.SetAlpha(1);
+    if (x != 0) focusBar.SetPosition({x, focusBar.Position().y});
+}
 
-    const float fromX = focusBar.Position().x;
-    const float fromWidth = focusBar.Size().x;
-    const float toWidth = BarRestPosition() == 0 ? current.Get("implicitWidth").toFloat() + focusBarMargin : TitleWidth;
-    co_await Tween(0, 1, seconds, [&](float share) {
-        current.SetScale(std::lerp(1.f, 1.2f, share));
-        focusBar.SetSize({std::lerp(fromWidth, toWidth, share), focusBar.Size().y});
-        focusBar.SetPosition({std::lerp(fromX, BarRestPosition(), share), focusBar.Position().y});
-    });
+void TitleScrollSnap::OnEndDrag(PointerEventData& data) {
+    if (data.clickTime == lastEventDataClickTime) return;
+    lastEventDataClickTime = data.clickTime;
+
+    const bool isMovingLeft = IsMovingLeft(data);
+    if (IndexShouldChangeFromDrag()) {
+        pageIndex = std::clamp(pageIndex + (isMovingLeft ? 1 : -1), 0, pageMaxIndex);
+        const bool atEnd = isMovingLeft ? pageIndex == 1 || pageIndex == pageMaxIndex
+                                        : pageIndex == 0 || pageIndex == pageMaxIndex - 1;
+        if (atEnd) {
+            UpdatePageTitle(true);
+        } else {
+            scrollIndex += isMovingLeft ? 1 : -1;
+            SnapToIndex(scrollIndex);
+        }
+    } else {
+        StartLerping();
+    }
+    SetFocusBarBasicPosition(isMovingLeft);
+    SetFocusBarWidth(true);
+    horizontal = true;
+}
+
+void TitleScrollSnap::SetFocusBarBasicPosition(bool isMovingLeft) {
+    float rest = 0;
+    if (isMovingLeft && pageIndex == pageMaxIndex) rest = TitleWidth;
+    if (!isMovingLeft && pageIndex == 0) rest = -TitleWidth;
+    Animate(barMove, focusBar.Position().x, rest,
+            [this](float x) { focusBar.SetPosition({x, focusBar.Position().y}); });
+}
+
+void TitleScrollSnap::SetFocusBarWidth(bool isAnimated) {
+    float width = TitleWidth;
+    if (pageIndex != 0 && pageIndex != pageMaxIndex && titleScrollView)
+        width = titleScrollView->TitleText(pageIndex).Get("implicitWidth").toFloat() + focusBarMargin;
+    const auto scale = [this](float xScale) { focusBar.Set("xScale", xScale); };
+    if (!isAnimated) {
+        barScale.Stop();
+        return scale(width / TitleWidth);
+    }
+    Animate(barScale, focusBar.Get("xScale").toFloat(), width / TitleWidth, scale);
+}
+
+void TitleScrollSnap::UpdatePageTitle(bool isAnimated) const {
+    if (titleScrollView) titleScrollView->UpdatePageTitle(pageIndex, isAnimated);
+}
+
+void TitleScrollSnap::Animate(RoutineHandle& handle, float from, float to, std::function<void(float)> apply) {
+    handle.Stop();
+    handle = Run(Tween(from, to, BarSeconds, std::move(apply)));
 }
 
 }  // namespace velmor
