@@ -2,6 +2,7 @@
 
 #include "framework/overlay/LoadingView.h"
 #include "framework/popup/TextPopup.h"
+#include "framework/util/VelmorUtil.h"
 #include "model/UserBasic.h"
 #include "platform/engine/Screen.h"
 #include "screens/account/RegisterIdController.h"
@@ -49,7 +50,7 @@ Routine ReadAccessCodeController::Read() {
 
 /// What the screen shows behind the window, over its whole width. The camera is paused on that picture.
 Task<Bitmap> ReadAccessCodeController::LoadScreenshot() {
-    const PixelRect window = overlayMiddle.ScreenRect();
+    const PixelRect window = VelmorUtil::ConvertFrameRect(overlayMiddle);
     overlayMiddle.SetActive(false);
     co_await EndOfFrame();
 
