@@ -3,6 +3,7 @@
 #include "framework/audio/AudioController.h"
 #include "framework/config/VelmorBgm.h"
 #include "framework/storage/LocalPrefs.h"
+#include "framework/util/VelmorUtil.h"
 #include "model/RecordFormat.h"
 #include "model/master/MBgm.h"
 #include "platform/core/AppWide.h"
@@ -224,7 +225,7 @@ void UserBasic::LicenseBackup::Restore() const {
 
 QByteArray UserBasic::LisenceRotateImage() {
     const Bitmap image = LicenceImage();
-    return image ? image.RotatedClockwise().EncodePng() : QByteArray();
+    return image ? VelmorUtil::RotateTexture(image).EncodePng() : QByteArray();
 }
 
 bool UserBasic::VelmorK7TLicenseExits() {

@@ -92,7 +92,7 @@ Routine AssetBundleLoader::LoadDatabaseRoutine(std::shared_ptr<LoadState> state)
                                              QString::number(Clock::ToTicks(Clock::Now())));
     Log::Info("{0}", url);
 
-    const auto archive = co_await Download(url);
+    const auto archive = (co_await Download(url)).body;
     auto database = archive ? ReadDatabase(*archive) : std::nullopt;
     if (!database) {
         state->SetErrorAndFinish();
@@ -127,7 +127,8 @@ std::shared_ptr<AssetBundleLoader::State> AssetBundleLoader::LoadAsync(const QSt
 }
 
 std::shared_ptr<const AssetBundle> AssetBundleLoader::LoadFromCache(const QString& key) {
-    const auto version = FindVersion(key);
+    const auto version = AppWide<Library>().database.Find(key);
+    if (!version) Log::Error("{0} is not found in asset database: ", key);
     return version ? FindLoaded(*version) : nullptr;
 }
 
@@ -158,7 +159,11 @@ Routine AssetBundleLoader::LoadRoutine(TransferPlace transfer) {
     const QString url = UrlUtil::AppendParam(BaseConfig::AssetServer() + version.path, "v", version.hash);
     Log::Info("Loading assetbundle from network: {0}", url);
 
-    const auto archive = co_await Download(url);
+    const auto [archive, isRefused] = co_await Download(url);
+    if (isRefused) {
+        Finish(transfer, nullptr);
+        co_return;
+    }
     if (!archive) {
         co_await RetryRoutine(transfer);
         co_return;
@@ -230,22 +235,28 @@ void AssetBundleLoader::OnDestroy() {
 }
 
 void AssetBundleLoader::Unload(const QString& path) {
-    AppWide<Library>().loaded.erase(path);
+    UnloadWhere([&](const QString& name, const AssetBundle&) { return name == path; });
 }
 
 void AssetBundleLoader::UnloadAll() {
-    std::erase_if(AppWide<Library>().loaded, [](const auto& entry) { return !IsAudioAssetBundle(entry.first); });
+    UnloadWhere([](const QString& name, const AssetBundle&) { return !IsAudioAssetBundle(name); });
 }
 
 void AssetBundleLoader::UnloadSceneAssetBundle(const QString& path) {
-    std::erase_if(AppWide<Library>().loaded, [&](const auto& entry) {
-        return entry.first == path && !entry.second.bundle->SceneNames().isEmpty();
-    });
+    UnloadWhere(
+        [&](const QString& name, const AssetBundle& bundle) { return name == path && !bundle.SceneNames().isEmpty(); });
 }
 
 void AssetBundleLoader::UnloadAllSceneAssetBundles() {
-    std::erase_if(AppWide<Library>().loaded,
-                  [](const auto& entry) { return !entry.second.bundle->SceneNames().isEmpty(); });
+    UnloadWhere([](const QString&, const AssetBundle& bundle) { return !bundle.SceneNames().isEmpty(); });
+}
+
+void AssetBundleLoader::UnloadWhere(const std::function<bool(const QString&, const AssetBundle&)>& isUnloaded) {
+    std::erase_if(AppWide<Library>().loaded, [&](const auto& entry) {
+        if (!isUnloaded(entry.first, *entry.second.bundle)) return false;
+        Log::Info("unload asset bundle. name: [{0}]", entry.first);
+        return true;
+    });
 }
 
 }  // namespace velmor

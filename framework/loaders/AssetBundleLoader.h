@@ -78,6 +78,8 @@ private:
     Routine RetryRoutine(TransferPlace transfer);
     void Finish(TransferPlace transfer, const std::shared_ptr<const AssetBundle>& bundle);
     std::vector<std::shared_ptr<State>> StopTransfers();
+    /// Forgets the loaded bundles that `isUnloaded` picks by path, and logs each.
+    static void UnloadWhere(const std::function<bool(const QString&, const AssetBundle&)>& isUnloaded);
 
     /// At most one for a bundle. The waiting ones start in this order.
     std::list<Transfer> transfers;

@@ -6,12 +6,12 @@
 
 namespace velmor {
 
-Task<std::optional<QByteArray>> Download(QString url) {
-    const HttpResponse response = co_await HttpRequest::Get(url, BaseConfig::ServerTimeout);
-    if (response.IsSuccess()) co_return response.body;
+Task<Downloaded> Download(QString url) {
+    const HttpResponse response = co_await HttpRequest::Get(url, BaseConfig::ServerTimeout, {}, HttpReach::AnyWeb);
+    if (response.IsSuccess()) co_return Downloaded{.body = response.body};
 
     Log::Warning("{0}", response.IsNetworkError() ? response.networkError : QString::number(response.status));
-    co_return std::nullopt;
+    co_return Downloaded{.isRefused = response.isRefused};
 }
 
 }  // namespace velmor

@@ -13,7 +13,15 @@ namespace velmor {
 inline constexpr int MaxRetryCount = 3;
 inline constexpr double RetryDelaySeconds = 3;
 
-/// One attempt to fetch `url`. A failure is logged and gives none.
-Task<std::optional<QByteArray>> Download(QString url);
+/// How one attempt ended.
+struct Downloaded {
+    /// None after a failure, which is logged.
+    std::optional<QByteArray> body;
+    /// The address is not one that can be fetched (another scheme, malformed), so no further attempt is worth it.
+    bool isRefused = false;
+};
+
+/// One attempt to fetch `url`, which came from a server's records: http or https, to any host.
+Task<Downloaded> Download(QString url);
 
 }  // namespace velmor

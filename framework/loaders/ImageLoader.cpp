@@ -95,7 +95,8 @@ Routine ImageLoader::LoadRoutine(std::shared_ptr<State> state) {
         Files::Remove(file);
     }
 
-    const auto body = co_await Download(state->url);
+    const auto [body, isRefused] = co_await Download(state->url);
+    if (isRefused) co_return Finish(state, {});
     if (!body) co_return co_await RetryRoutine(state);
 
     co_await NextFrame();

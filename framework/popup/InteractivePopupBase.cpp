@@ -34,12 +34,15 @@ void InteractivePopup::ResetButtons(ButtonType type, const QString& yesString, c
         centerButton.SetActive(true);
         centerButton.SetText(caption);
     };
-    const auto two = [this](const QString& no, const QString& yes, int size = defaultButtonFontSize) {
+    if (!layoutFontSizes) layoutFontSizes.emplace(leftButton.FontSize(), rightButton.FontSize());
+    const auto two = [this](const QString& no, const QString& yes, std::optional<int> size = std::nullopt) {
         centerButton.SetActive(false);
-        for (const auto& [button, caption] : {std::pair(&leftButton, no), std::pair(&rightButton, yes)}) {
+        const auto [leftSize, rightSize] = *layoutFontSizes;
+        for (const auto& [button, caption, layoutSize] :
+             {std::tuple(&leftButton, no, leftSize), std::tuple(&rightButton, yes, rightSize)}) {
             button->SetActive(true);
             button->SetText(caption);
-            button->SetFontSize(size);
+            button->SetFontSize(size.value_or(layoutSize));
         }
     };
 

@@ -14,13 +14,17 @@ public:
     static constexpr int defaultButtonFontSize = 30;
 
     void Show(bool isOverlayable = false) override;
-    /// The captions and the size count for the two custom types.
+    /// The captions count for the two custom types, and the size for the two-button one; the fixed layouts keep the
+    /// caption size of the layout.
     State Show(bool isOverlayable, ButtonType type, const QString& yesString = "YES", const QString& noString = "NO",
                int buttonFontSize = defaultButtonFontSize);
     /// Shows the buttons as they are.
     State ShowNative(bool isOverlayable = false);
     /// Closes without an answer.
     void Close() override;
+
+    /// The no button, whose caption size a caller may keep and give back.
+    const Button& LeftButton() const { return leftButton; }
 
     /// The answer is given once the pop-up has faded out, or at once when it stays open.
     virtual void OnOk() { Answer(true); }
@@ -40,6 +44,9 @@ private:
     void DropState();
 
     std::optional<State> state;
+    /// The caption sizes of the left and the right button as the layout has them, taken before a custom size first
+    /// replaces them, so that the fixed layouts go back to them.
+    std::optional<std::pair<int, int>> layoutFontSizes;
 };
 
 template <class T>

@@ -22,13 +22,24 @@ bool CacheInfo::IsLifetimeOver() const {
 }
 
 std::optional<CacheInfo> CacheInfoTable::GetCacheInfo(const QString& name) {
-    if (lastCacheInfoId == 0) {
-        Log::Info("GetCacheInfo: Load from Storage");
-        // Of a damaged table, the entries before the damage are kept.
-        storage.ReadBinary(FileName, [this](BinaryReader& reader) { ReadCallback(reader); });
-    }
+    return Load() ? Find(name) : std::nullopt;
+}
+
+std::optional<CacheInfo> CacheInfoTable::FindLoaded(const QString& name) {
+    Load();
+    return Find(name);
+}
+
+std::optional<CacheInfo> CacheInfoTable::Find(const QString& name) const {
     const auto entry = cacheInfoList.find(name);
     return entry == cacheInfoList.end() ? std::nullopt : std::optional(entry->second);
+}
+
+bool CacheInfoTable::Load() {
+    if (lastCacheInfoId != 0) return true;
+    Log::Info("GetCacheInfo: Load from Storage");
+    // Of a damaged table, the entries before the damage are kept.
+    return storage.ReadBinary(FileName, [this](BinaryReader& reader) { ReadCallback(reader); });
 }
 
 std::vector<CacheInfo> CacheInfoTable::GetAllCacheInfo() const {
@@ -39,7 +50,7 @@ std::vector<CacheInfo> CacheInfoTable::GetAllCacheInfo() const {
 }
 
 int CacheInfoTable::SetCacheInfo(const QString& name, qint64 version, int lifetime, bool compression, bool encryption) {
-    const auto known = GetCacheInfo(name);
+    const auto known = FindLoaded(name);
     const int id = known ? known->id : IncrementId();
     cacheInfoList[name] = {id, version, Clock::UtcNow(), name, lifetime, compression, encryption};
     if (Save()) return id;

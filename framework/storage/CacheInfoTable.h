@@ -37,7 +37,11 @@ public:
 
     explicit CacheInfoTable(Storage& storage) : storage(storage) {}
 
+    /// Reads the table on first use. A read that fails answers none, also for an entry read before the damage.
     std::optional<CacheInfo> GetCacheInfo(const QString& name);
+    /// The entry as the table holds it, after the same first read, whose failure does not count here: the entries
+    /// read before the damage are what the next write keeps, so they decide which id a renewed entry has.
+    std::optional<CacheInfo> FindLoaded(const QString& name);
     std::vector<CacheInfo> GetAllCacheInfo() const;
     /// Adds or renews the entry and answers its id; -1, with the entry as it was, when the table could not be written.
     int SetCacheInfo(const QString& name, qint64 version, int lifetime, bool compression, bool encryption);
@@ -50,6 +54,9 @@ public:
 
 private:
     int IncrementId() { return ++lastCacheInfoId; }
+    /// False when the table had to be read and could not be.
+    bool Load();
+    std::optional<CacheInfo> Find(const QString& name) const;
     bool Save();
     void WriteCallback(BinaryWriter& writer) const;
     void ReadCallback(BinaryReader& reader);

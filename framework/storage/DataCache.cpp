@@ -10,10 +10,12 @@ namespace velmor {
 namespace {
 
 constexpr qsizetype FooterSize = sizeof(qint32);
+/// A slower search than the fast default buys smaller files; the reader is the same for every level.
+constexpr int CompressionLevel = 5;
 
 /// An LZ4 block followed by the original length.
 std::optional<QByteArray> Compress(const QByteArray& bytes) {
-    const auto block = Lz4::Compress(bytes);
+    const auto block = Lz4::Compress(bytes, CompressionLevel);
     if (!block) return std::nullopt;
     BinaryWriter footer;
     footer.Int32(static_cast<qint32>(bytes.size()));
@@ -83,7 +85,7 @@ bool DataCache::Store(const QByteArray& bytes, const QString& key, int lifetime,
 
     // The app may die, or the disk fill up, between any two writes. So the bytes go first and the table second, and
     // bytes in another encoding replace the old ones only once the table has announced it.
-    const auto known = cacheTable.GetCacheInfo(name);
+    const auto known = cacheTable.FindLoaded(name);
     const CacheInfo next{
         .id = known ? known->id : cacheTable.NextId(), .compression = compressed.has_value(), .encryption = encryption};
     const bool isRecoded = known && StagingKey(*known) != StagingKey(next);

@@ -29,6 +29,22 @@ public:
     }
     V operator[](const K& key) const { return Get(key); }
 
+    /// `dictionary[key] = value` is `Set`; reading through it is `Get`, so that a missing key is no silent default.
+    class Entry {
+    public:
+        Entry(SerializableDictionary& dictionary, const K& key) : dictionary(dictionary), key(key) {}
+        Entry& operator=(V value) {
+            dictionary.Set(key, std::move(value));
+            return *this;
+        }
+        operator V() const { return dictionary.Get(key); }
+
+    private:
+        SerializableDictionary& dictionary;
+        const K key;
+    };
+    Entry operator[](const K& key) { return {*this, key}; }
+
     std::optional<V> TryGetValue(const K& key) const {
         const auto index = IndexOf(key);
         return index ? std::optional<V>(dicValue[*index]) : std::nullopt;

@@ -33,4 +33,16 @@ QString ReverseString(const QString& text) {
     return QString::fromStdU32String(characters);
 }
 
+PixelRect ConvertFrameRect(const Widget& referenceRect) {
+    return referenceRect.ScreenRect();
+}
+
+Bitmap DuplicateTexture(const Sprite& source) {
+    return source.ToBitmap();
+}
+
+Bitmap RotateTexture(const Bitmap& texture) {
+    return texture.RotatedClockwise();
+}
+
 }  // namespace velmor::VelmorUtil

@@ -1,6 +1,7 @@
 #include "platform/codec/Lz4.h"
 
 #include <lz4.h>
+#include <lz4hc.h>
 
 namespace velmor::Lz4 {
 namespace {
@@ -10,10 +11,12 @@ constexpr qint64 MaxRatio = 255;
 
 }  // namespace
 
-std::optional<QByteArray> Compress(QByteArrayView bytes) {
+std::optional<QByteArray> Compress(QByteArrayView bytes, int level) {
     if (bytes.size() > MaxSize) return std::nullopt;
     QByteArray block(LZ4_compressBound(int(bytes.size())), Qt::Uninitialized);
-    const int size = LZ4_compress_default(bytes.data(), block.data(), int(bytes.size()), int(block.size()));
+    const int size = level == FastLevel
+                         ? LZ4_compress_default(bytes.data(), block.data(), int(bytes.size()), int(block.size()))
+                         : LZ4_compress_HC(bytes.data(), block.data(), int(bytes.size()), int(block.size()), level);
     if (size <= 0) return std::nullopt;
     block.truncate(size);
     return block;

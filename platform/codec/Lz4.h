@@ -10,8 +10,11 @@ namespace velmor::Lz4 {
 /// The most that a block may hold.
 constexpr qsizetype MaxSize = 256 << 20;
 
+/// The fast search; higher levels search longer for a smaller block of the same format.
+constexpr int FastLevel = 0;
+
 /// None when `bytes` exceeds `MaxSize`.
-std::optional<QByteArray> Compress(QByteArrayView bytes);
+std::optional<QByteArray> Compress(QByteArrayView bytes, int level = FastLevel);
 
 /// None unless `block` yields exactly `size` bytes. `size` may come from outside: one that is negative or beyond what
 /// the block could hold is refused before anything is allocated.

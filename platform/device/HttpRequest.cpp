@@ -19,8 +19,10 @@ bool IsLoopback(const QString& host) {
     return host == "localhost" || QHostAddress(host).isLoopback();
 }
 
-bool IsAllowed(const QUrl& url) {
-    return url.isValid() && (url.scheme() == "https" || (url.scheme() == "http" && IsLoopback(url.host())));
+bool IsAllowed(const QUrl& url, HttpReach reach) {
+    if (!url.isValid() || url.host().isEmpty()) return false;
+    if (url.scheme() == "https") return true;
+    return url.scheme() == "http" && (reach == HttpReach::AnyWeb || IsLoopback(url.host()));
 }
 
 class SystemProxyExceptForLoopback : public QNetworkProxyFactory {
@@ -75,13 +77,17 @@ bool IsAnswered(QNetworkReply::NetworkError error, int status) {
 class HttpRequest::Transfer {
 public:
     /// Posts `body` when there is one.
-    Transfer(const QUrl& url, const QByteArray* body, double timeoutSeconds, const std::vector<HttpHeader>& headers)
-        : deadline(Clock::Time() + timeoutSeconds) {
-        if (!IsAllowed(url)) {
-            Fail("The address is not a secure web address");
+    Transfer(const QUrl& url, const QByteArray* body, double timeoutSeconds, const std::vector<HttpHeader>& headers,
+             HttpReach reach)
+        : reach(reach), deadline(Clock::Time() + timeoutSeconds) {
+        response.isRefused = true;
+        if (!IsAllowed(url, reach)) {
+            Fail(reach == HttpReach::AnyWeb ? "The address is not a web address"
+                                            : "The address is not a secure web address");
         } else if (!std::ranges::all_of(headers, IsValidHeaderValue, &HttpHeader::value)) {
             Fail("A request header is malformed");
         } else {
+            response.isRefused = false;
             Start(url, body, headers);
         }
     }
@@ -111,7 +117,7 @@ private:
     }
 
     void Follow(const QUrl& target) {
-        if (IsAllowed(target))
+        if (IsAllowed(target, reach))
             Q_EMIT reply->redirectAllowed();
         else
             Fail("Redirected to an address that is not a secure web address");
@@ -146,6 +152,7 @@ private:
         reply = nullptr;
     }
 
+    const HttpReach reach;
     const qint64 startFrame = Clock::FrameCount();
     const double deadline;
     std::optional<PendingWork> pending;
@@ -159,13 +166,15 @@ QByteArray HttpResponse::Header(QByteArrayView name) const {
     return {};
 }
 
-HttpRequest HttpRequest::Get(const QString& url, double timeoutSeconds, const std::vector<HttpHeader>& headers) {
-    return HttpRequest(std::make_unique<Transfer>(QUrl(url), nullptr, timeoutSeconds, headers));
+HttpRequest HttpRequest::Get(const QString& url, double timeoutSeconds, const std::vector<HttpHeader>& headers,
+                             HttpReach reach) {
+    return HttpRequest(std::make_unique<Transfer>(QUrl(url), nullptr, timeoutSeconds, headers, reach));
 }
 
 HttpRequest HttpRequest::Post(const QString& url, const QByteArray& body, double timeoutSeconds,
                               const std::vector<HttpHeader>& headers) {
-    return HttpRequest(std::make_unique<Transfer>(QUrl(url), &body, timeoutSeconds, headers));
+    return HttpRequest(
+        std::make_unique<Transfer>(QUrl(url), &body, timeoutSeconds, headers, HttpReach::SecureOrLoopback));
 }
 
 HttpRequest::HttpRequest(std::unique_ptr<Transfer> transfer) : transfer(std::move(transfer)) {}

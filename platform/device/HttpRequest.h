@@ -23,6 +23,8 @@ struct HttpResponse {
     QByteArray body;
     /// The address that answered, after any redirects.
     QString url;
+    /// Nothing was sent: the address or a header was refused as it stands, so trying again cannot help.
+    bool isRefused = false;
 
     bool IsNetworkError() const { return !networkError.isEmpty(); }
     bool IsHttpError() const { return status >= 400; }
@@ -31,15 +33,24 @@ struct HttpResponse {
     QByteArray Header(QByteArrayView name) const;
 };
 
+/// Which addresses a transfer may reach, also through a redirect.
+enum class HttpReach {
+    /// https anywhere, plain http to loopback hosts only: the services that the settings name.
+    SecureOrLoopback,
+    /// http or https anywhere: files at the addresses that a server hands out.
+    AnyWeb,
+};
+
 /// One transfer, under way from construction and aborted when dropped.
 ///
 ///     const HttpResponse response = co_await HttpRequest::Get(url, 60);
 ///
-/// Certificates are checked, and plain http reaches loopback addresses only, also through a redirect. The time-out
+/// Certificates are checked, and unless asked otherwise plain http reaches loopback addresses only. The time-out
 /// covers the whole transfer and runs on frame time.
 class HttpRequest {
 public:
-    static HttpRequest Get(const QString& url, double timeoutSeconds, const std::vector<HttpHeader>& headers = {});
+    static HttpRequest Get(const QString& url, double timeoutSeconds, const std::vector<HttpHeader>& headers = {},
+                           HttpReach reach = HttpReach::SecureOrLoopback);
     /// Sends the body at most once: a lost connection, or a redirect that asks for it again, is a network error.
     static HttpRequest Post(const QString& url, const QByteArray& body, double timeoutSeconds,
                             const std::vector<HttpHeader>& headers = {});

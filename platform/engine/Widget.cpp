@@ -170,6 +170,10 @@ QVariant Widget::Get(const char* property) const {
     return value;
 }
 
+bool Widget::HasProperty(const char* property) const {
+    return object && QQmlProperty(object, QString::fromLatin1(property)).isValid();
+}
+
 void Widget::On(const char* signal, Callback<> handler) const {
     if (object && !SignalRelay::Connect(*object, signal, [handler] { Guarded(handler); }))
         Log::Defect("{1} has no signal \"{0}\"", signal, object->metaObject()->className());

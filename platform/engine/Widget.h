@@ -76,6 +76,8 @@ public:
     /// A property that the layout declares, for a look that the layout decides: `row.Set("own", true)`.
     void Set(const char* property, const QVariant& value) const;
     QVariant Get(const char* property) const;
+    /// Whether the widget has the property at all, which `Get` takes for granted.
+    bool HasProperty(const char* property) const;
     void SetColorProperty(const char* property, Color color) const;
     Color ColorProperty(const char* property) const;
     /// Listens to a signal that the layout declares. Its arguments are not passed on.

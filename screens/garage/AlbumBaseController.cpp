@@ -5,6 +5,7 @@
 #include "framework/overlay/LoadingView.h"
 #include "framework/popup/TextPopup.h"
 #include "framework/text/Localize.h"
+#include "framework/util/VelmorUtil.h"
 #include "screens/shell/SaveToGallery.h"
 #include "screens/shell/ShareImage.h"
 
@@ -25,7 +26,7 @@ Task<QByteArray> AlbumScreen::GetAlbumImage(TAlbum album) {
     constexpr int Quality = 92;
     const auto overlay = LoadingView::Instance().ShowScoped();
     const Sprite picture = co_await ImageLoader::Fetch(album.GetImageUrl(VelmorConfig::ArcadeScreenshotWidth));
-    co_return picture.ToBitmap().EncodeJpeg(Quality);
+    co_return VelmorUtil::DuplicateTexture(picture).EncodeJpeg(Quality);
 }
 
 Routine AlbumScreen::SaveAlbumImageToGallery(TAlbum album) {

@@ -9,13 +9,18 @@ namespace velmor {
 void NearStoreView::OnEnable() {
     checkInButton.SetActive(false);
     checkInButtonAlready.SetActive(false);
-    MapView::TapMapCallback().Subscribe({this, &VelmorSceneLoader::LoadCheckInScene});
+    MapView::TapMapCallback().Subscribe({this, &NearStoreView::OpenCheckIn});
     MapView::UpdateUserLocation().Subscribe({this, &NearStoreView::UpdateLocation});
 }
 
 void NearStoreView::OnDisable() {
     MapView::TapMapCallback().Unsubscribe(this);
     MapView::UpdateUserLocation().Unsubscribe(this);
+}
+
+void NearStoreView::OpenCheckIn() {
+    const LocationInfo fix = LocationUpdater::Location();
+    VelmorSceneLoader::LoadCheckInScene(fix.latitude, fix.longitude);
 }
 
 void NearStoreView::ShowMap() {

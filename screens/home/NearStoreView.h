@@ -27,8 +27,11 @@ private:
 
     Widget welcomingToggle{this, "welcomingToggle"};
     Widget eventingToggle{this, "eventingToggle"};
-    Button checkInButton{this, "checkInButton", &VelmorSceneLoader::LoadCheckInScene};
-    Button checkInButtonAlready{this, "checkInButtonAlready", &VelmorSceneLoader::LoadCheckInScene};
+    /// Opens the check-in screen at the player's last known position.
+    void OpenCheckIn();
+
+    Button checkInButton{this, "checkInButton", &NearStoreView::OpenCheckIn};
+    Button checkInButtonAlready{this, "checkInButtonAlready", &NearStoreView::OpenCheckIn};
     Text mileNumberToday{this, "mileNumberToday"};
     Text storeName{this, "storeName"};
 };

@@ -3,6 +3,7 @@
 #include "framework/loaders/VelmorResourceLoader.h"
 #include "framework/overlay/LoadingView.h"
 #include "framework/text/Localize.h"
+#include "framework/util/VelmorUtil.h"
 #include "model/UserBasic.h"
 #include "screens/home/TopNotices.h"
 #include "screens/shell/ResponseChecks.h"
@@ -111,7 +112,7 @@ Routine TopController::InactiveTimelineView(float time) {
 void TopController::UpdateViewLicenseView() {
     Log::Info("update license view.");
     // The licence is stored upright, lying on its side.
-    const Bitmap licence = UserBasic::LicenceImageSmall().RotatedClockwise();
+    const Bitmap licence = VelmorUtil::RotateTexture(UserBasic::LicenceImageSmall());
     licenseImage.SetSprite(licence);
     licenseImage.SetActive(static_cast<bool>(licence));
 }

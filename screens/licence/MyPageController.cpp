@@ -1,6 +1,7 @@
 #include "screens/licence/MyPageController.h"
 
 #include "framework/overlay/LoadingView.h"
+#include "framework/util/VelmorUtil.h"
 #include "model/UserBasic.h"
 #include "screens/home/menu/NameEditPopup.h"
 #include "screens/shell/SaveToGallery.h"
@@ -17,7 +18,7 @@ void MyPageController::Start() {
 
 void MyPageController::UpdateView() {
     // The licence is stored on its side.
-    const Bitmap licence = UserBasic::LicenceImage().RotatedClockwise();
+    const Bitmap licence = VelmorUtil::RotateTexture(UserBasic::LicenceImage());
     licenseImage.SetSprite(licence);
     for (const Button* button : {&shareImageButton, &saveImageButton, &fullScreenButton})
         button->SetInteractable(static_cast<bool>(licence));

@@ -13,6 +13,11 @@ void FullScreenImageView::ShowFullScreenImage(const Sprite& sprite) {
     picture.SetSprite(sprite);
     Root().BringToFront();
     SetActive(true);
+    // The layout turns the picture and stretches it along the screen's height, as far as the screen is tall for its
+    // width: that ratio, to one decimal, is the scale.
+    const Vector2 screen = Root().Size();
+    const double scale = screen.x > 0 ? std::round(screen.y / screen.x * 10) / 10 : 1;
+    Log::Info("full screen image. scale: ({0}, {1})", scale, scale);
 }
 
 void FullScreenImageView::ShowFullScreenImage(const QString& imageUrl, Callback<bool> callback) {

@@ -48,9 +48,17 @@ PopupState ConfirmAppVersionUp() {
     if (IsNotifyOfAppUpdateShownVersion()) return PopupState::AnsweredNo();
 
     UserBasic::SetSkipUpdateAppVersion(VelmorConfig::LatestVersion());
+    // The custom captions change the left one's size, which the next message box would otherwise inherit.
+    const auto restoreLeftSize = [size = TextPopup::Instance().LeftButton().FontSize()] {
+        TextPopup::Instance().LeftButton().SetFontSize(size);
+    };
     return TextPopup::Ask(OrText(MAppConfig::Instance().app_version_up_msg, "notify_new_app_version"),
                           Localize("confirm_update"), Localize("goto_app_store"), Localize("skip_update"))
-        .YES(&OpenStore);
+        .YES(Callback<>::Unowned([restoreLeftSize] {
+            restoreLeftSize();
+            OpenStore();
+        }))
+        .NO(Callback<>::Unowned(restoreLeftSize));
 }
 
 RoutineHandle ConfirmForceAppVersionUp(const QString& message) {

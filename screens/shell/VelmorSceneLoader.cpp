@@ -84,6 +84,10 @@ void VelmorSceneLoader::LoadCarDetailScene(int carId, CarDetailType carDetailTyp
     LoadCarDetailScene(carId);
 }
 
+void VelmorSceneLoader::LoadCheckInScene(float, float) {
+    PushScene("CheckIn");
+}
+
 void VelmorSceneLoader::LoadMileScene(const CheckInData& checkInData) {
     SetTargetedData("Mile", "checkInData", checkInData);
     LoadMileScene();

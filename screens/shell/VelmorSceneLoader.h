@@ -70,7 +70,8 @@ public:
     static void LoadFriendScene() { PushScene("Friend"); }
     static void LoadFriendAddReadQRCodeScene() { PushScene("FriendAddReadQRCode"); }
     static void LoadSelectUserIconScene() { PushScene("SelectUserIcon"); }
-    static void LoadCheckInScene() { PushScene("CheckIn"); }
+    /// The check-in screen finds the player's position itself; the one given is not used.
+    static void LoadCheckInScene(float latitude, float longitude);
     static void LoadStoreDetailScene() { PushScene("StoreDetail"); }
     static void LoadPlayerScene() { PushScene("Player"); }
     static void LoadMileScene() { PushScene("Mile"); }

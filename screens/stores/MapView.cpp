@@ -2,6 +2,7 @@
 
 #include "framework/location/LocationUpdater.h"
 #include "framework/overlay/LoadingView.h"
+#include "framework/util/VelmorUtil.h"
 #include "framework/popup/PopupManager.h"
 #include "model/UserBasic.h"
 #include "platform/core/Log.h"
@@ -45,7 +46,7 @@ void MapView::Awake() {
 
 Routine MapView::ShowAndFollowUser() {
     co_await NextFrame();
-    mapRect = map.ScreenRect();
+    mapRect = VelmorUtil::ConvertFrameRect(map);
     Log::Info("Map Show. {0}: rect: {1} ", SceneName(), RectText(mapRect));
     map.Open(MapUtil::MapOptions());
     const LatLng camera = map.CameraTarget();
@@ -142,7 +143,7 @@ void MapView::KeepRectInStep() {
     }
     if (!isDisplayed) return;
 
-    const PixelRect rect = map.ScreenRect();
+    const PixelRect rect = VelmorUtil::ConvertFrameRect(map);
     if (rect == mapRect) return;
     Log::Info("map set rect. x: {0}, y: {1}, w: {2}, h: {3}", rect.x, rect.y, rect.width, rect.height);
     mapRect = rect;

@@ -1,5 +1,6 @@
 #include "framework/camera/WebCamScreen.h"
 #include "framework/popup/TextPopup.h"
+#include "framework/util/library/CameraUtil.h"
 #include "platform/codec/QrCode.h"
 #include "tests/support/TestScene.h"
 #include "tests/support/TestSettings.h"
@@ -71,6 +72,14 @@ TEST_F(CameraTest, ThePictureFileShowsUprightAndItsCodeLiesInTheMiddleOfTheFrame
     for (int y = 0; y < 256; y += 3)
         for (int x = 0; x < 256; x += 3) differences += std::abs(shown.Pixel(x, y).g - code.Pixel(x, y).g) > 0.6;
     EXPECT_LT(differences, 500);
+}
+
+TEST_F(CameraTest, TheSceneFindsItsCameraOnceItShows) {
+    Reader& reader = Open();
+    EXPECT_EQ(CameraUtil::GetCameraForRoot(reader), nullptr);
+    ASSERT_TRUE(sandbox.StepUntil([&] { return reader.webCamera->IsActive(); }));
+    EXPECT_EQ(CameraUtil::GetCameraForRoot(reader), &*reader.webCamera);
+    EXPECT_EQ(CameraUtil::GetCameraForRoot(Engine::Instance().Persistent()), nullptr);
 }
 
 TEST_F(CameraTest, TheTurnedPictureNeverOverflowsItsRectangle) {

@@ -29,6 +29,16 @@ TEST(SerializableDictionary, KeepsItsPairsInTwoListsThroughBothSerializers) {
     EXPECT_THROW(versions.Get("a"), std::out_of_range);
 }
 
+TEST(SerializableDictionary, ItsIndexerWritesAsSetAndReadsAsGet) {
+    Versions versions;
+    versions["a"] = 1;
+    versions["b"] = 2;
+    versions["a"] = 3;
+    EXPECT_EQ(JsonSerializer().Serialize(versions), R"({"dickey":["a","b"],"dicValue":[3,2]})");
+    EXPECT_THROW([[maybe_unused]] const qint64 missing = versions["z"], std::out_of_range);
+    EXPECT_FALSE(versions.HasKey("z"));
+}
+
 TEST(SerializableDictionary, ListsOfUnequalLengthPairNothingWrongly) {
     for (const QByteArray json : {R"({"dickey":["a","b"],"dicValue":[1]})", R"({"dickey":["a"],"dicValue":[1,9]})"}) {
         auto versions = JsonSerializer().Deserialize<Versions>(json);

@@ -3,6 +3,7 @@
 #include "framework/storage/Hash.h"
 #include "framework/storage/MemoryStorage.h"
 #include "platform/codec/Aes.h"
+#include "platform/codec/Lz4.h"
 #include "platform/device/Files.h"
 #include "tests/support/TestSettings.h"
 
@@ -110,6 +111,25 @@ TEST_F(DataCacheTest, ATableThatBreaksOffAnywhereNeverYieldsAnotherKeysBytes) {
         for (const char* key : {"a", "b"}) EXPECT_EQ(Open().GetString(key).value_or(key), key) << size;
         EXPECT_EQ(Open().GetString("c"), "c");
     }
+}
+
+TEST_F(DataCacheTest, TheLookupThatMeetsADamagedTableAnswersNone) {
+    for (const char* key : {"a", "b"}) Open().Set(QString(key), key, Forever, true);
+    Files::Write(Path("table"), Files::Read(Path("table"))->left(16 + 67 + 30), Files::Durability::Cached);
+
+    DataCache cache = Open();
+    EXPECT_FALSE(cache.GetString("a")) << "answered from a table that could not be read";
+    EXPECT_EQ(cache.GetString("a"), "a") << "the rows before the damage stay";
+    EXPECT_FALSE(cache.Exists("b"));
+}
+
+TEST_F(DataCacheTest, CompressesHarderThanTheFastSearch) {
+    QByteArray text;
+    for (int i = 0; text.size() <= DataCache::CompressionThreashold; ++i)
+        text += QByteArray::number(i * 7919 % 10007) + (i % 3 ? " lap " : " pit ");
+    Open().Set(text, "key", Forever, false);
+    EXPECT_LT(Files::Read(Path("1"))->size(), Lz4::Compress(text)->size());
+    EXPECT_TRUE(Open().GetBytes("key") == text);
 }
 
 TEST_F(DataCacheTest, AFailedWriteLeavesTheEntryWholeAtEveryStep) {

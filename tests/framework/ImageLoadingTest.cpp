@@ -89,6 +89,16 @@ TEST_F(ImageLoading, FailsOnceAndCachesNothing) {
     EXPECT_FALSE(Files::Exists(CacheFile(server.Url("/page.png"))));
 }
 
+TEST_F(ImageLoading, FetchesPlainHttpFromAnyHostAndGivesUpAtOnceOnAnAddressItCannotFetch) {
+    const QString url = Serve("/plain.png", 5);
+    ASSERT_TRUE(url.startsWith("http://127.0.0.1:"));
+    Load(QString(url).replace("127.0.0.1", "0.0.0.0"));
+    for (const char* refused : {"ftp://127.0.0.1/a.png", "http:///a.png", "a.png"}) Load(refused);
+    Wait(0.5);
+    EXPECT_THAT(widths, testing::UnorderedElementsAre(5, 0, 0, 0));
+    EXPECT_FALSE(Logged("Retry count has reached max"));
+}
+
 TEST_F(ImageLoading, RunsFourAtATimeAndACancelledRequestNeverAnswers) {
     const auto awaitingRetry = Load(server.Url("/missing.png"));
     server.On("/slow/").Stall();

@@ -51,6 +51,27 @@ TEST(Popup, AnAnswerDoesNotReachADestroyedScreen) {
     EXPECT_TRUE(state.IsYes());
 }
 
+TEST(Popup, OnlyTheCustomLayoutsChangeTheCaptionSize) {
+    Driver app;
+    auto& box = TextPopup::Instance();
+    const auto sizes = [&] {
+        app.Settle();
+        return std::pair(app.Find("leftButton").Get("font.pixelSize").toInt(),
+                         app.Find("rightButton").Get("font.pixelSize").toInt());
+    };
+    const auto layout = sizes();
+    ASSERT_NE(layout.first, InteractivePopup::defaultButtonFontSize);
+
+    box.Show("Delete?", "", ButtonType::YesNo);
+    EXPECT_EQ(sizes(), layout);
+    box.Show("Really?", "", ButtonType::CustomYesNo, "Go", "Stay", 40);
+    EXPECT_EQ(sizes(), std::pair(40, 40));
+    for (const auto type : {ButtonType::OkCancel, ButtonType::ChangeCancel, ButtonType::ContinueRetire}) {
+        box.Show("Sure?", "", type);
+        EXPECT_EQ(sizes(), layout) << int(type);
+    }
+}
+
 TEST(LoadingView, LetsThroughOnlyThePopupsShownMeanwhile) {
     Driver app;
     const auto state = MakeDialog().Show(true, ButtonType::YesNo);

@@ -1,3 +1,5 @@
+#include <QImage>
+
 #include "framework/util/DateTimeUtil.h"
 #include "framework/util/VelmorUtil.h"
 #include "framework/util/library/MathUtil.h"
@@ -16,6 +18,17 @@ TEST_F(UtilTest, FormatsTimesAndAccessCodes) {
         EXPECT_EQ(VelmorUtil::FormatTimeAttackString(time), text);
     EXPECT_EQ(VelmorUtil::FormatAccessCodeString("01234567890123456789"), "0123-4567-8901-2345-6789");
     EXPECT_EQ(VelmorUtil::FormatAccessCodeString("0123456789012345678"), "");
+}
+
+TEST_F(UtilTest, TurnsPicturesClockwiseAndCopiesThemReadable) {
+    QImage image(2, 1, QImage::Format_RGBA8888);
+    image.setPixelColor(0, 0, Qt::red);
+    image.setPixelColor(1, 0, Qt::blue);
+    const Bitmap turned = VelmorUtil::RotateTexture(Bitmap(image));
+    ASSERT_EQ(std::pair(turned.Width(), turned.Height()), std::pair(1, 2));
+    EXPECT_EQ(turned.Pixel(0, 0), Color::Rgb(0, 0, 255)) << "blue at the bottom";
+    EXPECT_EQ(turned.Pixel(0, 1), Color::Rgb(255, 0, 0));
+    EXPECT_EQ(VelmorUtil::DuplicateTexture(Sprite(turned)), turned);
 }
 
 TEST_F(UtilTest, SaysHowLongAgo) {

@@ -40,7 +40,7 @@ std::vector<void (*)()> Operations() {
         &Loader::LoadFriendScene,
         &Loader::LoadFriendAddReadQRCodeScene,
         &Loader::LoadSelectUserIconScene,
-        &Loader::LoadCheckInScene,
+        +[] { Loader::LoadCheckInScene(35.68f, 139.77f); },
         &Loader::LoadStoreDetailScene,
         &Loader::LoadPlayerScene,
         &Loader::LoadMenuScene,

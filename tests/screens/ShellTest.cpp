@@ -175,6 +175,21 @@ TEST_F(Shell, EachNewVersionIsOfferedOnce) {
     EXPECT_TRUE(StandardDialogs::IsAppVersionUpDue());
 }
 
+TEST_F(Shell, TheUpdateOfferGivesTheLeftCaptionItsSizeBackOnEitherAnswer) {
+    const auto leftSize = [&] { return app.Find("leftButton").Get("font.pixelSize").toInt(); };
+    for (const bool isYes : {true, false}) {
+        TextPopup::Instance().Show("Delete?", "", ButtonType::YesNo);
+        app.Settle();
+        const int before = leftSize();
+        VelmorConfig::SetLatestVersion(isYes ? 99 : 100);
+        StandardDialogs::ConfirmAppVersionUp();
+        app.Settle();
+        EXPECT_EQ(leftSize(), InteractivePopup::defaultButtonFontSize);
+        isYes ? app.Confirm() : app.Decline();
+        EXPECT_EQ(leftSize(), before) << isYes;
+    }
+}
+
 TEST_F(Shell, ASavedPageThatNoLongerExistsBecomesTheLastOne) {
     Loader::SetData("current_page_num_key_SevenItems", 3);
     OpenTestScene<SevenItems>(app, "ScrollList { id: rows }\nPager { id: pager; width: 750 }");

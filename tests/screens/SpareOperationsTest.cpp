@@ -1,6 +1,8 @@
 #include "framework/popup/TextPopup.h"
 #include "framework/storage/library/FileStorageUtil.h"
+#include "framework/util/library/AnimatorEx.h"
 #include "framework/util/library/JsonUtil.h"
+#include "framework/util/library/SceneObjectExtension.h"
 #include "framework/widgets/library/LoadAsyncSprite.h"
 #include "framework/widgets/library/TransformExtension.h"
 #include "screens/home/menu/library/TestController.h"
@@ -34,6 +36,43 @@ TEST(SpareOperations, MovesWidgetsAndFillsThemLater) {
     EXPECT_FALSE(screen.first.IsActive());
     sandbox.Step(2);
     EXPECT_TRUE(screen.first.IsActive() && screen.first.GetSprite());
+}
+
+struct Stage : Component {
+    Widget box{this, "box"};
+    Widget tint{this, "tint"};
+    Widget fade{this, "fade"};
+};
+
+TEST(SpareOperations, PlacesStacksScalesAndPaintsWidgetsAsTheCanvasHasThem) {
+    Sandbox sandbox;
+    auto& stage = OpenTestScene<Stage>(sandbox, R"(
+        Item { id: box; width: 100; height: 50; Rectangle { id: tint; width: 10; height: 10 } }
+        NumberAnimation { id: fade; duration: 250 })");
+    using namespace TransformExtension;
+
+    SetPosition(stage.box, 100, 200);
+    const PixelRect area = stage.box.ScreenRect();
+    EXPECT_EQ(ScreenToWorldPoint({area.x + area.width / 2.f, area.y + area.height / 2.f}), (Vector2{100, 200}));
+    SetLocalPositionZ(stage.box, 1);
+    MoveLocalPositionZ(stage.box, 2);
+    EXPECT_EQ(stage.box.Get("z").toFloat(), 3);
+    SetLocalScaleX(stage.box, 2);
+    AddLocalScaleY(stage.box, 0.5f);
+    EXPECT_EQ(stage.box.Scale(), 2.5f);
+
+    SceneObjectExtension::SetMaterial(stage.box, Color::White(), true);
+    EXPECT_EQ(stage.tint.ColorProperty("color"), Color::White());
+    ChangeLayersRecursively(stage.box, CanvasManager::Layer::Highest);
+    EXPECT_EQ(stage.box.Parent().Item(), CanvasManager::GetCanvas(CanvasManager::Layer::Highest).Item());
+    EXPECT_EQ(stage.tint.Parent().Item(), stage.box.Item());
+    EXPECT_EQ(AnimatorEx::GetLength(stage.fade), 0.25f);
+
+    const auto row = stage.Instantiate<Component>(stage.box, "Label").Lifetime();
+    DestroyChildren(stage.box);
+    sandbox.Step();
+    EXPECT_TRUE(row.expired());
+    EXPECT_FALSE(stage.IsDestroyed());
 }
 
 TEST(SpareOperations, TheDevelopersSceneOffersToWipeTheData) {

@@ -4,6 +4,11 @@
 
 namespace velmor::SceneObjectUtil {
 
+/// Takes the component out of its parent at once and ends it at the end of the frame; nothing for none.
+inline void Destroy(Component* object) {
+    if (object) object->Destroy();
+}
+
 /// Destroys `object` when it is not the only live `T`, and answers whether it did.
 template <class T>
 bool DestroyIfAlreadyExists(T& object) {

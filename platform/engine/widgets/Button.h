@@ -13,6 +13,7 @@ public:
     void SetText(const QString& caption) const { Set("text", caption); }
     QString GetText() const { return Get("text").toString(); }
     void SetFontSize(int size) const { Set("font.pixelSize", size); }
+    int FontSize() const { return Get("font.pixelSize").toInt(); }
 };
 
 }  // namespace velmor
