@@ -2,8 +2,8 @@
 
 #include "framework/location/LocationUpdater.h"
 #include "framework/overlay/LoadingView.h"
-#include "framework/util/VelmorUtil.h"
 #include "framework/popup/PopupManager.h"
+#include "framework/util/VelmorUtil.h"
 #include "model/UserBasic.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Screen.h"
