@@ -1,13 +1,35 @@
 #include "platform/core/Resources.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QResource>
 
 namespace velmor::Resources {
 
+namespace {
+
+QString PackPath() {
+    return QCoreApplication::applicationDirPath() + "/velmor.rcc";
+}
+
+}  // namespace
+
 bool Mount() {
-    return QResource::registerResource(QCoreApplication::applicationDirPath() + "/velmor.rcc");
+    return QResource::registerResource(PackPath());
+}
+
+QString CompiledLayoutsFolder(const QString& base) {
+    const QFileInfo pack(PackPath());
+    const QString name =
+        QString::number(pack.size(), 16) + '-' + QString::number(pack.lastModified().toMSecsSinceEpoch(), 16);
+    for (const QFileInfo& other : QDir(base).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (other.fileName() == name) continue;
+        other.isDir() ? QDir(other.filePath()).removeRecursively() : QFile::remove(other.filePath());
+    }
+    return base + '/' + name;
 }
 
 QString Locate(const QString& path) {

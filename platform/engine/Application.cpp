@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 
@@ -55,6 +56,10 @@ Application::Application(int& argc, char** argv, Display display) {
     QCoreApplication::setApplicationName("Velmor");
     qt = std::make_unique<QGuiApplication>(argc, argv);
     if (!Resources::Mount()) Log::Defect("velmor.rcc is missing beside the executable");
+    if (!qEnvironmentVariableIsSet("QML_DISK_CACHE_PATH")) {
+        const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/qmlcache";
+        qputenv("QML_DISK_CACHE_PATH", Resources::CompiledLayoutsFolder(cache).toUtf8());
+    }
 }
 
 Application::~Application() {

@@ -1,3 +1,7 @@
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "platform/core/Resources.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/widgets/InputField.h"
@@ -61,6 +65,22 @@ TEST(Engine, ARoutineEndsAndCleansUpWithItsOwnerEvenFromInside) {
     sandbox.Wait(1);
     EXPECT_THAT(reached, ElementsAre("at once", "after destroying"));
     EXPECT_TRUE(local.expired());
+}
+
+TEST(Engine, KeepsTheLayoutsThatItCompiledApartForEachBuild) {
+    const QTemporaryDir base;
+    ASSERT_TRUE(QDir(base.path()).mkpath("an-earlier-build/nested"));
+    QFile loose(base.filePath("layout-of-an-earlier-build.qmlc"));
+    ASSERT_TRUE(loose.open(QIODevice::WriteOnly));
+    loose.close();
+
+    const QString folder = Resources::CompiledLayoutsFolder(base.path());
+    EXPECT_EQ(QFileInfo(folder).absolutePath(), QFileInfo(base.path()).absoluteFilePath());
+    EXPECT_FALSE(QDir(base.path()).exists("an-earlier-build"));
+    EXPECT_FALSE(loose.exists());
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_EQ(Resources::CompiledLayoutsFolder(base.path()), folder);
+    EXPECT_TRUE(QDir(folder).exists());
 }
 
 TEST(Engine, AMissingIdOrLayoutIsADefectAndNoCrash) {
