@@ -38,7 +38,9 @@ QQuickItem* Search(const std::vector<QQuickItem*>& roots, const QString& step) {
 
 std::vector<QQuickItem*> FrontLayouts() {
     std::vector<QQuickItem*> layouts;
-    for (const auto& popup : PopupManager::OpenedPopups()) layouts.push_back(popup->Root().Item());
+    // A pop-up whose layout could not be built has no root; that defect is reported where it happens.
+    for (const auto& popup : PopupManager::OpenedPopups())
+        if (QQuickItem* root = popup->Root().Item()) layouts.push_back(root);
     std::ranges::reverse(layouts);
 
     const Screen& screen = Screen::Instance();
