@@ -1,8 +1,7 @@
 #include <QDirIterator>
+#include <QSvgRenderer>
 
 #include <gtest/gtest.h>
-
-#include <QSvgRenderer>
 
 #include "platform/graphics/Sprite.h"
 #include "tests/support/Sandbox.h"
