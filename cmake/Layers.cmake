@@ -18,11 +18,15 @@ function(velmor_expose_folder target folder)
     target_include_directories(${target} PUBLIC ${view})
 endfunction()
 
-# Makes the library `name` of every source in the top-level folder of that name, but for a main.cpp.
+# Makes the library `name` of every source in the top-level folder of that name, but for a main.cpp and the folders
+# named APART, which are libraries of their own.
 function(velmor_layer name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "ABOVE;PRECOMPILE")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "ABOVE;PRECOMPILE;APART")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${name}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    foreach(folder IN LISTS arg_APART)
+        list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${name}/${folder}/")
+    endforeach()
     add_library(${name} STATIC ${sources})
     velmor_expose_folder(${name} ${name})
     target_link_libraries(${name} PUBLIC Qt6::Core ${arg_ABOVE})

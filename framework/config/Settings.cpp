@@ -42,7 +42,10 @@ void RequirePage(const char* name, const QString& value) {
     if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty() || url.hasFragment())
         Refuse(name, "must be a whole address without a user name or fragment");
 
-    const bool isLoopback = Matches(url.host(), R"(localhost|::1|127(\.(25[0-5]|2[0-4]\d|1?\d?\d)){3})");
+    // Every address of the settings is checked against it, so it is compiled once.
+    static const QRegularExpression loopback(
+        QRegularExpression::anchoredPattern(R"(localhost|::1|127(\.(25[0-5]|2[0-4]\d|1?\d?\d)){3})"));
+    const bool isLoopback = loopback.match(url.host()).hasMatch();
     if (url.scheme() != "https" && !(url.scheme() == "http" && isLoopback))
         Refuse(name, "must use https, or http to a loopback host");
 }

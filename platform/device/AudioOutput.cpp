@@ -1,10 +1,9 @@
 #include "platform/device/AudioOutput.h"
 
-#include <QAudioSink>
-#include <QMediaDevices>
 #include <QTimer>
 
 #include "platform/core/Clock.h"
+#include "platform/device/MediaServices.h"
 
 namespace velmor {
 namespace {
@@ -65,12 +64,12 @@ public:
 
     void SetVolume(float volume) override {
         playback.volume = volume;
-        if (sink) sink->setVolume(volume);
+        if (sink) sink->SetVolume(volume);
     }
 
     void SetPaused(bool paused) override {
         isPaused = paused;
-        if (sink) paused ? sink->suspend() : sink->resume();
+        if (sink) sink->SetPaused(paused);
     }
 
 private:
@@ -80,25 +79,20 @@ private:
             return;
         }
 
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull()) return;
-
-        QAudioFormat format;
-        format.setSampleFormat(QAudioFormat::Int16);
-        format.setChannelCount(playback.clip->Channels());
-        format.setSampleRate(qRound(static_cast<float>(playback.clip->SampleRate()) * playback.pitch));
-
-        sink = std::make_unique<QAudioSink>(device, format);
-        sink->setBufferSize(format.bytesForDuration(BufferLength.count()));
-        sink->setVolume(playback.volume);
-        sink->start(&reader);
-        if (isPaused) sink->suspend();
+        MediaServices* const services = MediaServices::Get();
+        if (!services) return;
+        sink = services->Play(reader,
+                              {.sampleRate = qRound(static_cast<float>(playback.clip->SampleRate()) * playback.pitch),
+                               .channels = playback.clip->Channels(),
+                               .buffer = BufferLength,
+                               .volume = playback.volume});
+        if (sink && isPaused) sink->SetPaused(true);
     }
 
     AudioOutput::Playback playback;
     bool isPaused = false;
     ClipReader reader;
-    std::unique_ptr<QAudioSink> sink;
+    std::unique_ptr<MediaServices::Sink> sink;
 };
 
 class DesktopAudioOutput : public AudioOutput {

@@ -1,14 +1,10 @@
 #include "platform/device/Camera.h"
 
-#include <QCamera>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
 #include <QPainter>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 #include "platform/core/Log.h"
 #include "platform/device/Files.h"
+#include "platform/device/MediaServices.h"
 
 namespace velmor {
 namespace {
@@ -35,40 +31,23 @@ Bitmap ToFrame(const QImage& image, QSizeF size, Camera::Format format) {
     return Bitmap(std::move(frame));
 }
 
-/// An open camera of the system.
-struct Stream {
-    explicit Stream(const QCameraDevice& device) : camera(device) {
-        session.setCamera(&camera);
-        session.setVideoSink(&sink);
-    }
-
-    QCamera camera;
-    QVideoSink sink;
-    QMediaCaptureSession session;
-};
-
-/// The device's mode nearest to the wanted width, and among those the one nearest to the wanted rate.
-QCameraFormat NearestMode(const QCameraDevice& device, Camera::Format wanted) {
-    const auto modes = device.videoFormats();
-    const auto nearest = std::ranges::min_element(modes, {}, [&](const QCameraFormat& mode) {
-        return std::pair(std::abs(mode.resolution().width() - wanted.width),
-                         std::abs(mode.maxFrameRate() - static_cast<float>(wanted.framesPerSecond)));
-    });
-    return nearest == modes.end() ? QCameraFormat() : *nearest;
-}
-
 class DesktopCamera : public Camera {
 public:
-    bool IsPresent() override { return !QMediaDevices::videoInputs().isEmpty() || LoadPictureFile(); }
+    bool IsPresent() override {
+        MediaServices* const services = MediaServices::Get();
+        return (services && services->HasCamera()) || LoadPictureFile();
+    }
 
     bool Play(Format wanted) override {
         format = wanted;
         if (stream && !HasFailed()) return isPlaying = true;
 
         Stop();
-        if (const auto devices = QMediaDevices::videoInputs(); !devices.isEmpty()) {
-            Open(devices.front());
-            return isPlaying = !HasFailed();
+        if (MediaServices* const services = MediaServices::Get()) {
+            stream = services->OpenCamera(format.width, format.framesPerSecond, [](const QString& reason) {
+                Log::Warning("The camera failed: {0}", reason);
+            });
+            if (stream) return isPlaying = !HasFailed();
         }
         const Bitmap picture = LoadPictureFile();
         if (picture) frame = FrameShowing(picture, format);
@@ -85,9 +64,9 @@ public:
     bool IsPlaying() const override { return isPlaying && !HasFailed(); }
 
     Bitmap Frame() override {
-        if (!stream || !isPlaying || !std::exchange(hasNewFrame, false)) return frame;
+        if (!stream || !isPlaying) return frame;
         // A webcam stands upright and is wide, so its middle is all that a phone's upright view has room for.
-        const QImage image = stream->sink.videoFrame().toImage();
+        const QImage image = stream->TakeNewFrame();
         const QSizeF view(format.height, format.width);
         if (!image.isNull())
             frame = ToFrame(image, QSizeF(image.size()).scaled(view, Qt::KeepAspectRatioByExpanding), format);
@@ -95,22 +74,12 @@ public:
     }
 
 private:
-    void Open(const QCameraDevice& device) {
-        stream = std::make_unique<Stream>(device);
-        QObject::connect(&stream->sink, &QVideoSink::videoFrameChanged, &stream->sink, [this] { hasNewFrame = true; });
-        QObject::connect(&stream->camera, &QCamera::errorOccurred, &stream->camera,
-                         [](QCamera::Error, const QString& reason) { Log::Warning("The camera failed: {0}", reason); });
-        stream->camera.setCameraFormat(NearestMode(device, format));
-        stream->camera.start();
-    }
-
-    bool HasFailed() const { return stream && stream->camera.error() != QCamera::NoError; }
+    bool HasFailed() const { return stream && stream->HasFailed(); }
 
     Format format;
     Bitmap frame;
     bool isPlaying = false;
-    bool hasNewFrame = false;
-    std::unique_ptr<Stream> stream;
+    std::unique_ptr<MediaServices::Feed> stream;
 };
 
 }  // namespace

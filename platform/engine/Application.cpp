@@ -36,8 +36,8 @@ void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QStri
         return;
     }
     const QLatin1String category(context.category);
-    const bool isOurs = message.contains("qrc:/qml/Velmor") || message.contains("QQuickItem") ||
-                        message.contains("Qt Quick Layouts") || category == "qt.svg";
+    const bool isOurs = message.contains("qrc:/qml/Velmor") || message.contains("qrc:/imports/Velmor") ||
+                        message.contains("QQuickItem") || message.contains("Qt Quick Layouts") || category == "qt.svg";
     Log::Write(isOurs ? Log::Level::Defect : Log::Level::Warning, message);
 }
 

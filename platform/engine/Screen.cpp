@@ -109,7 +109,8 @@ Screen::Screen() {
         (qml_register_types_Velmor_Native(), ControlAccessible::Install(), true);
 
     parts = std::make_unique<Parts>(*this);
-    parts->qml.addImportPath("qrc:/qml");
+    // The module Velmor holds the singletons; the layouts beside each other in qrc:/qml/Velmor name each other freely.
+    parts->qml.addImportPath("qrc:/imports");
     parts->window.setTitle("Velmor");
     parts->window.setColor(Qt::black);
     parts->window.resize(qRound(ReferenceSize.x), qRound(ReferenceSize.y));

@@ -1,9 +1,11 @@
 #include "platform/graphics/Sprite.h"
 
 #include <QCache>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 #include "platform/core/AppWide.h"
 #include "platform/core/Log.h"
@@ -30,6 +32,23 @@ Bitmap Draw(const QString& file, QSize size) {
     return Bitmap(std::move(image));
 }
 
+/// The size that an SVG file gives itself. Reading the whole picture for it would cost as much as drawing it, so a
+/// root element with whole pixel numbers for both sides is read alone; any other is left to the full reader.
+QSize NaturalSize(const QString& file) {
+    QFile source(file);
+    if (source.open(QIODevice::ReadOnly)) {
+        QXmlStreamReader reader(&source);
+        if (reader.readNextStartElement() && reader.name() == u"svg") {
+            bool isWidth = false;
+            bool isHeight = false;
+            const int width = reader.attributes().value("width").toInt(&isWidth);
+            const int height = reader.attributes().value("height").toInt(&isHeight);
+            if (isWidth && isHeight && width > 0 && height > 0) return {width, height};
+        }
+    }
+    return QSvgRenderer(file).defaultSize();
+}
+
 }  // namespace
 
 Sprite Sprite::Load(const QString& path) {
@@ -50,7 +69,7 @@ Vector2 Sprite::Size() const {
     if (bitmap || path.isEmpty()) return {static_cast<float>(bitmap.Width()), static_cast<float>(bitmap.Height())};
 
     QSize& size = AppWide<DrawingCache>().naturalSizes[path];
-    if (!size.isValid()) size = QSvgRenderer(Resources::Locate(path)).defaultSize();
+    if (!size.isValid()) size = NaturalSize(Resources::Locate(path));
     return {static_cast<float>(size.width()), static_cast<float>(size.height())};
 }
 

@@ -1,7 +1,6 @@
 """Lists everything the app ships in one resource index, and lays the layouts out as the QML module Velmor."""
 
 import argparse
-import re
 import sys
 from pathlib import Path
 from xml.sax.saxutils import escape, quoteattr
@@ -34,38 +33,46 @@ def write_language_tables(generated):
         (generated / "Settings" / f"{language}.txt").write_text("".join(lines), "utf-8")
 
 
-def named_by_others(layouts, texts):
-    """The layouts that another layout names: as an object, a property's type, or before a dot."""
-    named = set()
-    for layout in layouts:
-        stem = re.escape(layout.stem)
-        pattern = re.compile(rf"(?<![\w.])(?:{stem}\s*\{{|{stem}\.|property\s+(?:list<)?{stem}\b)")
-        if any(other != layout and pattern.search(text) for other, text in texts.items()):
-            named.add(layout)
-    return named
+def link_layouts(layout_folder, module_folder, layouts):
+    """Every layout lies in one flat folder of its own, named as its file, where any layout can name any other without
+    a list: Qt finds the files of a layout's own folder by their names, but only in a folder without a qmldir, and it
+    compares every pair of a qmldir's types each time a layout imports that module. So the module Velmor, which every
+    layout imports, lies in a folder of its own and holds only the singletons, which a plain file cannot be."""
+    for folder in layout_folder, module_folder:
+        folder.mkdir(parents=True, exist_ok=True)
+        for stale in [*folder.glob("*.qml"), folder / "qmldir"]:
+            stale.unlink(missing_ok=True)
 
-
-def link_module(module, layouts):
-    """Every layout lies in one flat folder, named as its file. The app loads a layout by its address, so the module
-    lists as types only the layouts that other layouts name, and the singletons: Qt compares every pair of a module's
-    types each time a layout imports it."""
-    module.mkdir(parents=True, exist_ok=True)
-    for stale in module.glob("*.qml"):
-        stale.unlink()
-
-    texts = {layout: layout.read_text("utf-8") for layout in layouts}
-    types = named_by_others(layouts, texts)
+    files = {}
     lines = ["module Velmor", "import Velmor.Native"]
     for layout in layouts:
-        link = module / layout.name
+        singleton = layout.read_text("utf-8").startswith("pragma Singleton")
+        link = (module_folder if singleton else layout_folder) / layout.name
         if link.is_symlink():
             sys.exit(f"{layout} and {link.resolve()} have the same name")
         link.symlink_to(layout)
-        singleton = texts[layout].startswith("pragma Singleton")
-        if singleton or layout in types:
-            lines.append(f"{'singleton ' if singleton else ''}{layout.stem} 1.0 {layout.name}")
-    (module / "qmldir").write_text("\n".join(lines) + "\n")
-    return {f"qml/Velmor/{file.name}": file for file in [module / "qmldir", *layouts]}
+        if singleton:
+            lines.append(f"singleton {layout.stem} 1.0 {layout.name}")
+            files[f"imports/Velmor/{layout.name}"] = layout
+        else:
+            files[f"qml/Velmor/{layout.name}"] = layout
+    qmldir = module_folder / "qmldir"
+    qmldir.write_text("\n".join(lines) + "\n")
+    files["imports/Velmor/qmldir"] = qmldir
+    return files
+
+
+def link_lint_module(folder, layouts):
+    """qmllint does not look into a layout's own folder, so it reads the layouts as one module that lists them all."""
+    folder.mkdir(parents=True, exist_ok=True)
+    for stale in folder.glob("*.qml"):
+        stale.unlink()
+    lines = ["module Velmor", "import Velmor.Native"]
+    for layout in layouts:
+        (folder / layout.name).symlink_to(layout)
+        singleton = layout.read_text("utf-8").startswith("pragma Singleton")
+        lines.append(f"{'singleton ' if singleton else ''}{layout.stem} 1.0 {layout.name}")
+    (folder / "qmldir").write_text("\n".join(lines) + "\n")
 
 
 def files_below(folder, without=()):
@@ -79,7 +86,9 @@ def files_below(folder, without=()):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--generated", type=Path, required=True)
+    parser.add_argument("--layout-folder", type=Path, required=True)
     parser.add_argument("--module", type=Path, required=True)
+    parser.add_argument("--lint-module", type=Path, required=True)
     parser.add_argument("--index", type=Path, required=True)
     parser.add_argument("layouts", type=Path, nargs="*")
     arguments = parser.parse_args()
@@ -87,7 +96,8 @@ def main():
     write_language_tables(arguments.generated)
     files = files_below(RESOURCES, without=(TEXTS, RESOURCES / "generators"))
     files |= files_below(arguments.generated)
-    files |= link_module(arguments.module, arguments.layouts)
+    files |= link_layouts(arguments.layout_folder, arguments.module, arguments.layouts)
+    link_lint_module(arguments.lint_module, arguments.layouts)
 
     entries = "".join(f"<file alias={quoteattr(alias)}>{escape(str(file))}</file>\n" for alias, file in files.items())
     arguments.index.write_text(f"<RCC><qresource>\n{entries}</qresource></RCC>\n", "utf-8")

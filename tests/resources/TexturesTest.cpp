@@ -1,4 +1,5 @@
 #include <QDirIterator>
+#include <QSvgRenderer>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,18 @@ TEST_F(Textures, EveryPictureDrawsSomething) {
     while (files.hasNext()) {
         const QString path = files.next().mid(2).section('.', 0, -2);
         EXPECT_FALSE(Sprite::Load(path).Render(24, 24) == blank) << qPrintable(path);
+    }
+}
+
+// The size of a picture is read from its root element alone where that can be done; it must be what the full reader
+// gives, which places and scales it.
+TEST_F(Textures, EveryPictureHasTheSizeThatItsFileGives) {
+    QDirIterator files(":/Textures", {"*.svg"}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QSize size = QSvgRenderer(file).defaultSize();
+        const Vector2 read = Sprite::Load(file.mid(2).section('.', 0, -2)).Size();
+        EXPECT_EQ(QSize(qRound(read.x), qRound(read.y)), size) << qPrintable(file);
     }
 }
 
