@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QtEndian>
 
 namespace velmor {
@@ -28,6 +29,17 @@ QByteArray WithoutPackedText(QByteArrayView png) {
     return kept;
 }
 
+/// Only the decoder of `format` sees the bytes: left to guess, the reader would load and ask every image plugin in
+/// turn, and would hand the bytes to another decoder when the named one refuses them.
+QImage DecodeAs(const QByteArray& bytes, const char* format) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 }  // namespace
 
 Bitmap::Bitmap(QImage image) : image(image.isNull() ? nullptr : std::make_shared<const QImage>(std::move(image))) {}
@@ -39,10 +51,9 @@ Bitmap Bitmap::Filled(int width, int height, Color color) {
 }
 
 Bitmap Bitmap::Decode(const QByteArray& bytes) {
-    // Naming the format keeps outside bytes away from every other decoder that Qt has. Qt itself refuses a
-    // picture whose pixels would pass its allocation limit.
-    if (bytes.startsWith("\x89PNG")) return Bitmap(QImage::fromData(WithoutPackedText(bytes), "PNG"));
-    if (bytes.startsWith("\xFF\xD8")) return Bitmap(QImage::fromData(bytes, "JPEG"));
+    // Qt itself refuses a picture whose pixels would pass its allocation limit.
+    if (bytes.startsWith("\x89PNG")) return Bitmap(DecodeAs(WithoutPackedText(bytes), "png"));
+    if (bytes.startsWith("\xFF\xD8")) return Bitmap(DecodeAs(bytes, "jpeg"));
     return {};
 }
 

@@ -84,24 +84,18 @@ Rectangle {
                 Row {
                     anchors.horizontalCenter: parent.horizontalCenter
 
-                    Earned {
+                    NearStoreEarned {
                         text: "+"
                     }
-                    Earned {
+                    NearStoreEarned {
                         id: mileNumberToday
                     }
-                    Earned {
+                    NearStoreEarned {
                         leftPadding: 6
                         key: "top_mile_unit"
                     }
                 }
             }
         }
-    }
-
-    component Earned: Label {
-        size: Theme.tiny
-        bold: true
-        color: Theme.primary
     }
 }

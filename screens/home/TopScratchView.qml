@@ -41,23 +41,17 @@ Rows {
             size: Theme.small
             bold: true
         }
-        PlaysLeft {
+        TopScratchPlaysLeft {
             id: onePlayLeft
             key: "top_one_play_left"
         }
-        PlaysLeft {
+        TopScratchPlaysLeft {
             id: twoPlaysLeft
             key: "top_two_plays_left"
         }
-        PlaysLeft {
+        TopScratchPlaysLeft {
             id: threePlaysLeft
             key: "top_three_plays_left"
         }
-    }
-
-    component PlaysLeft: Caption {
-        leftPadding: 10
-        size: Theme.tiny
-        color: Theme.info
     }
 }
