@@ -34,7 +34,8 @@ Item {
 
             background: Rectangle {
                 visible: carImageButton.down
-                radius: Theme.radius
+                // Rounded only while shown: the software renderer draws the corners of a hidden rectangle as well.
+                radius: visible ? Theme.radius : 0
                 color: Theme.scrim
             }
         }
@@ -137,7 +138,7 @@ Item {
         id: unAvailable
         anchors.fill: parent
         visible: unAvailableText.text !== ""
-        radius: Theme.cardRadius
+        radius: visible ? Theme.cardRadius : 0
         color: Theme.scrim
 
         Paragraph {
