@@ -26,17 +26,22 @@ Item {
             anchors.fill: parent
             anchors.margins: 16
         }
-        Tappable {
-            id: carImageButton
+        // Only some lists open the photo.
+        Loader {
+            id: carImageButtonLoader
             anchors.fill: parent
-            visible: false
-            key: "car_picture"
+            active: false
+            visible: active
+            sourceComponent: Tappable {
+                id: carImageButton
+                key: "car_picture"
 
-            background: Rectangle {
-                visible: carImageButton.down
-                // Rounded only while shown: the software renderer draws the corners of a hidden rectangle as well.
-                radius: visible ? Theme.radius : 0
-                color: Theme.scrim
+                background: Rectangle {
+                    visible: carImageButton.down
+                    // Rounded only while shown: the software renderer draws the corners of a hidden rectangle as well.
+                    radius: visible ? Theme.radius : 0
+                    color: Theme.scrim
+                }
             }
         }
     }
@@ -99,37 +104,51 @@ Item {
             visible: lastPlayedAtTime.visible
             bold: true
         }
-        Tag {
-            id: badgeShield
-            visible: false
-            key: "badge_shield"
-            color: Theme.success
+        // Each badge is made only for a car that has it.
+        Loader {
+            id: badgeShieldLoader
+            active: false
+            visible: active
+            sourceComponent: Tag {
+                id: badgeShield
+                key: "badge_shield"
+                color: Theme.success
+            }
         }
-        Tag {
-            id: badgeStop
-            visible: false
-            key: "badge_stop"
-            color: Theme.alert
+        Loader {
+            id: badgeStopLoader
+            active: false
+            visible: active
+            sourceComponent: Tag {
+                id: badgeStop
+                key: "badge_stop"
+                color: Theme.alert
+            }
         }
         Caption {
             id: consecutiveWins
             visible: text !== ""
         }
-        Button {
-            id: registerButton
+        // Only the lists of partners have the button.
+        Loader {
+            id: registerButtonLoader
             Layout.minimumWidth: 180
-            visible: text !== ""
-            compact: true
-            // A picture given to the button is drawn in place of its own look; the caption stays its accessible name.
-            contentItem.visible: registerButtonImage.empty
-            background.visible: registerButtonImage.empty
+            active: false
+            visible: active
+            sourceComponent: Button {
+                id: registerButton
+                compact: true
+                // A picture given to the button is drawn in place of its own look; the caption stays its accessible name.
+                contentItem.visible: registerButtonImage.empty
+                background.visible: registerButtonImage.empty
 
-            Picture {
-                id: registerButtonImage
-                anchors.centerIn: parent
-                width: 128
-                height: 62
-                visible: !empty
+                Picture {
+                    id: registerButtonImage
+                    anchors.centerIn: parent
+                    width: 128
+                    height: 62
+                    visible: !empty
+                }
             }
         }
     }
