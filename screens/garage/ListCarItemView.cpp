@@ -45,7 +45,7 @@ void ListCarItemView::InitializeForTicketBox(const TCar& car) {
     Draw(car, car.imageUrl());
     consecutiveWins.SetText(LocalizeFormat("consecutive_wins_now", car.ConsecutiveWins()));
     if (car.is_renamed)
-        unAvailableText.SetText(Localize("unavailable_name_change"));
+        unAvailable->Find<Text>("unAvailableText").SetText(Localize("unavailable_name_change"));
     else
         MakeRowTappable({this, [this, car] { OnSelectedWithCar(car); }});
 }

@@ -59,7 +59,7 @@ private:
     Text lastPlayedAtTime{this, "lastPlayedAtTime"};
     Text prefecture{this, "prefecture"};
     Text returnCount{this, "returnCount"};
-    Text unAvailableText{this, "unAvailableText"};
+    LazyWidget<Widget> unAvailable{this, "unAvailableLoader"};
     QString imageUrl;
 };
 

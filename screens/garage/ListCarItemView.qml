@@ -153,19 +153,23 @@ Item {
         }
     }
 
-    Rectangle {
-        id: unAvailable
+    // Only a car that cannot be chosen is covered.
+    Loader {
+        id: unAvailableLoader
         anchors.fill: parent
-        visible: unAvailableText.text !== ""
-        radius: visible ? Theme.cardRadius : 0
-        color: Theme.scrim
+        active: false
+        visible: active
+        sourceComponent: Rectangle {
+            radius: Theme.cardRadius
+            color: Theme.scrim
 
-        Paragraph {
-            id: unAvailableText
-            anchors.centerIn: parent
-            width: parent.width - 48
-            bold: true
-            horizontalAlignment: Text.AlignHCenter
+            Paragraph {
+                id: unAvailableText
+                anchors.centerIn: parent
+                width: parent.width - 48
+                bold: true
+                horizontalAlignment: Text.AlignHCenter
+            }
         }
     }
 }
