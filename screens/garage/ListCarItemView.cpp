@@ -52,9 +52,9 @@ void ListCarItemView::InitializeForTicketBox(const TCar& car) {
 
 void ListCarItemView::InitializeForReturn(const CarDetailReturnData& car) {
     Draw(car, car.img_url);
-    lastPlayedAtTime.SetText(car.LastPlayedAtTime().toString("yyyy/MM/dd HH:mm"));
-    prefecture.SetText(MPrefectures::PrefectureNameById(car.basic_region_id));
-    returnCount.SetText(Format("{0:D2}", car.number_of_returns));
+    returnInfo->Find<Text>("lastPlayedAtTime").SetText(car.LastPlayedAtTime().toString("yyyy/MM/dd HH:mm"));
+    returnInfo->Find<Text>("prefecture").SetText(MPrefectures::PrefectureNameById(car.basic_region_id));
+    returnInfo->Find<Text>("returnCount").SetText(Format("{0:D2}", car.number_of_returns));
     MakePhotoTappable({this, [this, car] { OnCarImageSelectedWithReturn(car); }});
 }
 

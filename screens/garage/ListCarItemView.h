@@ -56,9 +56,7 @@ private:
     Text consecutiveWins{this, "consecutiveWins"};
     LazyWidget<Widget> badgeStop{this, "badgeStopLoader"};
     LazyWidget<Widget> badgeShield{this, "badgeShieldLoader"};
-    Text lastPlayedAtTime{this, "lastPlayedAtTime"};
-    Text prefecture{this, "prefecture"};
-    Text returnCount{this, "returnCount"};
+    LazyWidget<Widget> returnInfo{this, "returnInfoLoader"};
     LazyWidget<Widget> unAvailable{this, "unAvailableLoader"};
     QString imageUrl;
 };

@@ -83,26 +83,33 @@ Item {
         Caption {
             id: titleTextField
             Layout.fillWidth: true
-            visible: lastPlayedAtTime.text === ""
+            visible: !returnInfoLoader.active
             color: Theme.info
         }
-        Caption {
-            id: lastPlayedAtTime
-            visible: text !== ""
-        }
-        Caption {
-            id: prefecture
+        // Only the list of returned cars says when and where each was last played.
+        Loader {
+            id: returnInfoLoader
             Layout.fillWidth: true
-            visible: lastPlayedAtTime.visible
-        }
-        Caption {
-            visible: lastPlayedAtTime.visible
-            key: "return_count"
-        }
-        Label {
-            id: returnCount
-            visible: lastPlayedAtTime.visible
-            bold: true
+            active: false
+            visible: active
+            sourceComponent: RowLayout {
+                spacing: 12
+
+                Caption {
+                    id: lastPlayedAtTime
+                }
+                Caption {
+                    id: prefecture
+                    Layout.fillWidth: true
+                }
+                Caption {
+                    key: "return_count"
+                }
+                Label {
+                    id: returnCount
+                    bold: true
+                }
+            }
         }
         // Each badge is made only for a car that has it.
         Loader {
