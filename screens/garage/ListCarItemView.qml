@@ -3,11 +3,17 @@ import QtQuick.Layouts
 import Velmor
 
 Item {
+    id: row
+
+    // A long list draws only the rows in view.
+    readonly property bool inView: Rows.inView
+
     implicitHeight: footer.y + footer.height + 18
 
     CardButton {
         id: rowButton
         anchors.fill: parent
+        visible: row.inView
         enabled: false
         arrow: enabled
         text: nameText.text
@@ -15,6 +21,7 @@ Item {
 
     Photo {
         id: carImage
+        visible: row.inView
         x: 20
         y: 20
         width: 226
@@ -47,6 +54,7 @@ Item {
     }
 
     Item {
+        visible: row.inView
         x: 268
         y: 16
         width: parent.width - x - (rowButton.arrow ? 56 : 20)
