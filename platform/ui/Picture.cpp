@@ -14,10 +14,10 @@ namespace {
 
 constexpr int MaxSide = 4096;
 
-/// A picture shown again, as on a screen opened once more, is drawn as it was the last time rather than scaled, cut,
-/// tinted and rounded anew.
-struct DrawnPictures {
-    static constexpr qsizetype Bytes = 4 << 20;
+/// A photo shown again, as on a screen opened once more, is drawn as it was the last time rather than scaled, cut and
+/// rounded anew. A shipped picture has a cache of its own, below the sprite.
+struct DrawnPhotos {
+    static constexpr qsizetype Bytes = 2 << 20;
 
     QCache<QString, QImage> images{Bytes};
 };
@@ -105,11 +105,11 @@ QImage Picture::Draw(QSize pixels) const {
 }
 
 QImage Picture::DrawOnce(QSize pixels) const {
-    auto& drawn = AppWide<DrawnPictures>().images;
-    const QString source =
-        sprite.Path().isEmpty() ? QString::number(sprite.ToBitmap().ToQt().cacheKey()) : sprite.Path();
-    const QString key = Format("{0}@{1}x{2}/{3}/{4}/{5}", source, pixels.width(), pixels.height(),
-                               static_cast<int>(fillMode), radius, color.rgba());
+    if (!sprite.Path().isEmpty()) return Draw(pixels);
+
+    auto& drawn = AppWide<DrawnPhotos>().images;
+    const QString key = Format("{0}@{1}x{2}/{3}/{4}/{5}", sprite.ToBitmap().ToQt().cacheKey(), pixels.width(),
+                               pixels.height(), static_cast<int>(fillMode), radius, color.rgba());
     if (const QImage* known = drawn.object(key)) return *known;
     QImage image = Draw(pixels);
     if (!image.isNull()) drawn.insert(key, new QImage(image), image.sizeInBytes());
