@@ -33,6 +33,17 @@ Component& Bindable::AttachChild(std::unique_ptr<Component> child, QObject* widg
     return owner->Attach(std::move(child), widget);
 }
 
+Component& Bindable::AdoptChild(std::unique_ptr<Component> child, QObject* widget) const {
+    child->isHidden = !widget;
+    return owner->Adopt(std::move(child), widget);
+}
+
+QObject* Bindable::Load(QObject* loader) {
+    if (!loader) return nullptr;
+    loader->setProperty("active", true);
+    return loader->property("item").value<QObject*>();
+}
+
 QObject* Bindable::FindById(QObject* layout, const QString& id) {
     if (!layout) return nullptr;
     if (const qsizetype dot = id.indexOf('.'); dot >= 0)

@@ -25,6 +25,10 @@ protected:
 
     /// Makes `child` a part of the owner, driving `widget`.
     Component& AttachChild(std::unique_ptr<Component> child, QObject* widget);
+    /// The same for an owner that is already awake, as it is when a view is made after its layout has loaded.
+    Component& AdoptChild(std::unique_ptr<Component> child, QObject* widget) const;
+    /// Has a `Loader` make its content, and gives that; null without a loader.
+    static QObject* Load(QObject* loader);
 
     static QObject* FindById(QObject* layout, const QString& id);
 

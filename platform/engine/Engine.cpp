@@ -29,7 +29,7 @@ QStringList Engine::LoadedScenes() const {
 bool Engine::LoadScene(const QString& name) {
     return Request(name, [this, name] {
         const QStringList closing = LoadedScenes();
-        for (; !scenes.empty(); scenes.pop_back()) Retire(std::move(scenes.back().root));
+        for (; !scenes.empty(); scenes.pop_back()) RetireScene(std::move(scenes.back().root));
         Retire(std::exchange(sceneServices, MakeRoot()));
         for (const auto& closed : closing) sceneUnloaded(closed);
         Open(name);
@@ -73,7 +73,7 @@ void Engine::Close(const QString& name) {
     if (scene == scenes.end()) return;
     auto root = std::move(scene->root);
     scenes.erase(scene);
-    Retire(std::move(root));
+    RetireScene(std::move(root));
 }
 
 std::unique_ptr<Component> Engine::MakeRoot() {
@@ -87,7 +87,13 @@ void Engine::Retire(std::unique_ptr<Component> root) {
     destroyed.push_back(std::move(root));
 }
 
+void Engine::RetireScene(std::unique_ptr<Component> root) {
+    root->EndTree();
+    closedScenes.push_back(std::move(root));
+}
+
 void Engine::Step(double seconds) {
+    std::exchange(closedScenes, {}).clear();
     Clock::AdvanceFrame(seconds);
     FollowVisibilityChanges();
     StartNewComponents();
@@ -119,6 +125,7 @@ void Engine::Shutdown() {
     sceneChanges.clear();
     routines.clear();
     std::exchange(destroyed, {}).clear();
+    std::exchange(closedScenes, {}).clear();
 }
 
 void Engine::FollowVisibilityChanges() {

@@ -90,6 +90,7 @@ private:
     void Open(const QString& name);
     void Close(const QString& name);
     void Retire(std::unique_ptr<Component> root);
+    void RetireScene(std::unique_ptr<Component> root);
     void FollowVisibilityChanges();
     void StartNewComponents();
     void ForEachEnabled(void (Component::*hook)());
@@ -106,6 +107,9 @@ private:
     std::deque<Ref<Component>> visibilityChanges;
     std::vector<std::shared_ptr<detail::RoutineRun>> routines;
     std::vector<std::unique_ptr<Component>> destroyed;
+    /// Scenes closed in the last frame. Their layouts are out of sight already; freeing them waits for the next frame,
+    /// so that the frame that first shows a new scene does not also pay for taking the old one apart.
+    std::vector<std::unique_ptr<Component>> closedScenes;
     bool isBackKeyPressed = false;
 };
 

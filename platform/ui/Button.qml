@@ -18,7 +18,8 @@ Tappable {
     font.pixelSize: compact ? Theme.small : Theme.body
 
     background: Rectangle {
-        radius: Theme.radius
+        // Rounded only while shown: the software renderer draws the corners of a hidden rectangle as well.
+        radius: visible ? Theme.radius : 0
         color: {
             if (!control.enabled)
                 return Theme.surface;

@@ -13,7 +13,8 @@ Tappable {
     rightPadding: arrow ? 60 : padding
 
     background: Rectangle {
-        radius: Theme.cardRadius
+        // Rounded only while shown: the software renderer draws the corners of a hidden rectangle as well.
+        radius: visible ? Theme.cardRadius : 0
         color: control.down ? Theme.line : control.fill
         border.color: control.marked ? Theme.primary : Theme.line
         border.width: Theme.border

@@ -10,7 +10,8 @@ Tappable {
     property bool framed
 
     background: Rectangle {
-        radius: Theme.radius
+        // Rounded only while shown: the software renderer draws the corners of a hidden rectangle as well.
+        radius: visible ? Theme.radius : 0
         color: control.down ? Theme.line : control.framed ? Theme.raised : Theme.clear
         border.color: Theme.line
         border.width: control.framed ? Theme.border : 0

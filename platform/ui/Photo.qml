@@ -14,7 +14,8 @@ Picture {
         anchors.fill: parent
         z: -1
         visible: photo.empty
-        radius: photo.radius
+        // Rounded only while shown: the software renderer draws the corners of a hidden rectangle as well.
+        radius: visible ? photo.radius : 0
         color: Theme.raised
         border.color: Theme.line
 

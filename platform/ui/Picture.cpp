@@ -1,9 +1,12 @@
 #include "platform/ui/Picture.h"
 
+#include <QCache>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
 
+#include "platform/core/AppWide.h"
+#include "platform/core/Format.h"
 #include "platform/engine/Screen.h"
 
 namespace velmor {
@@ -11,7 +14,15 @@ namespace {
 
 constexpr int MaxSide = 4096;
 
-}
+/// A photo shown again, as on a screen opened once more, is drawn as it was the last time rather than scaled, cut and
+/// rounded anew. A shipped picture has a cache of its own, below the sprite.
+struct DrawnPhotos {
+    static constexpr qsizetype Bytes = 2 << 20;
+
+    QCache<QString, QImage> images{Bytes};
+};
+
+}  // namespace
 
 Picture::Picture(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
@@ -93,6 +104,18 @@ QImage Picture::Draw(QSize pixels) const {
     return rounded;
 }
 
+QImage Picture::DrawOnce(QSize pixels) const {
+    if (!sprite.Path().isEmpty()) return Draw(pixels);
+
+    auto& drawn = AppWide<DrawnPhotos>().images;
+    const QString key = Format("{0}@{1}x{2}/{3}/{4}/{5}", sprite.ToBitmap().ToQt().cacheKey(), pixels.width(),
+                               pixels.height(), static_cast<int>(fillMode), radius, color.rgba());
+    if (const QImage* known = drawn.object(key)) return *known;
+    QImage image = Draw(pixels);
+    if (!image.isNull()) drawn.insert(key, new QImage(image), image.sizeInBytes());
+    return image;
+}
+
 QSGNode* Picture::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) {
     delete previous;
     if (!sprite || !isVisible()) return nullptr;
@@ -100,7 +123,7 @@ QSGNode* Picture::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) {
     const QRectF area = DrawnArea();
     const qreal ratio = pixelRatio > 0 ? pixelRatio : Screen::Instance().PixelRatio();
     const QSize pixels = (area.size() * ratio * detail).toSize();
-    const QImage image = pixels.isEmpty() ? QImage() : Draw(pixels.boundedTo({MaxSide, MaxSide}));
+    const QImage image = pixels.isEmpty() ? QImage() : DrawOnce(pixels.boundedTo({MaxSide, MaxSide}));
     if (image.isNull()) return nullptr;
 
     QSGImageNode* node = window()->createImageNode();

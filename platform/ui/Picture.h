@@ -51,6 +51,7 @@ protected:
 private:
     QRectF DrawnArea() const;
     QImage Draw(QSize pixels) const;
+    QImage DrawOnce(QSize pixels) const;
 
     Sprite sprite;
     FillMode fillMode = Fit;

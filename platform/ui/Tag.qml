@@ -9,7 +9,8 @@ Rectangle {
 
     implicitWidth: Math.max(implicitHeight, label.implicitWidth + 24)
     implicitHeight: 38
-    radius: height / 2
+    // Rounded only while shown: the software renderer draws the corners of a hidden rectangle as well.
+    radius: visible ? height / 2 : 0
     color: enabled ? Theme.primary : Theme.raised
 
     Label {

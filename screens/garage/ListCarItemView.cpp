@@ -45,16 +45,16 @@ void ListCarItemView::InitializeForTicketBox(const TCar& car) {
     Draw(car, car.imageUrl());
     consecutiveWins.SetText(LocalizeFormat("consecutive_wins_now", car.ConsecutiveWins()));
     if (car.is_renamed)
-        unAvailableText.SetText(Localize("unavailable_name_change"));
+        unAvailable->Find<Text>("unAvailableText").SetText(Localize("unavailable_name_change"));
     else
         MakeRowTappable({this, [this, car] { OnSelectedWithCar(car); }});
 }
 
 void ListCarItemView::InitializeForReturn(const CarDetailReturnData& car) {
     Draw(car, car.img_url);
-    lastPlayedAtTime.SetText(car.LastPlayedAtTime().toString("yyyy/MM/dd HH:mm"));
-    prefecture.SetText(MPrefectures::PrefectureNameById(car.basic_region_id));
-    returnCount.SetText(Format("{0:D2}", car.number_of_returns));
+    returnInfo->Find<Text>("lastPlayedAtTime").SetText(car.LastPlayedAtTime().toString("yyyy/MM/dd HH:mm"));
+    returnInfo->Find<Text>("prefecture").SetText(MPrefectures::PrefectureNameById(car.basic_region_id));
+    returnInfo->Find<Text>("returnCount").SetText(Format("{0:D2}", car.number_of_returns));
     MakePhotoTappable({this, [this, car] { OnCarImageSelectedWithReturn(car); }});
 }
 
@@ -67,17 +67,19 @@ void ListCarItemView::InitializeForDeleteCar(const TReservationCarDelete& car) {
 void ListCarItemView::InitializeForAvaterBattleCar(const TAvatarBattlePartner& car) {
     Draw(car, car.img_url);
     MakePhotoTappable({this, [this, car] { OnCarImageSelectedWithAvatarBattlePartnerCar(car); }});
-    registerButton.SetText(Localize("partner_release"));
-    registerButton.AddListener({this, [this, car] { OnReleasePartner(car); }});
+    registerButton->SetText(Localize("partner_release"));
+    registerButton->AddListener({this, [this, car] { OnReleasePartner(car); }});
 }
 
 void ListCarItemView::InitializeForAvaterBattleCar(const TCar& car) {
     InitializeForFriendGarage(car);
     const bool isPartner = TAvatarBattlePartner::IsAvatarBattlePartner(static_cast<int>(car.id));
-    registerButton.SetText(Localize(isPartner ? "partner_registered" : "register"));
-    registerButton.SetInteractable(!isPartner);
-    if (isPartner) registerButtonImage.SetSprite(Sprite::Load("Textures/AvatarBattle/Button_128x62"));
-    registerButton.AddListener({this, [this, car] { OnRegisterPartner(car); }});
+    registerButton->SetText(Localize(isPartner ? "partner_registered" : "register"));
+    registerButton->SetInteractable(!isPartner);
+    if (isPartner)
+        registerButton->Find<Image>("registerButtonImage")
+            .SetSprite(Sprite::Load("Textures/AvatarBattle/Button_128x62"));
+    registerButton->AddListener({this, [this, car] { OnRegisterPartner(car); }});
 }
 
 void ListCarItemView::OnDestroy() {
@@ -92,8 +94,10 @@ void ListCarItemView::ShowLogo(int visualModelId, int defaultColor) {
 
 void ListCarItemView::ShowWins(const TCar& car) {
     const bool isStopped = car.IsStopingWins();
-    badgeShield.SetActive(car.is_defeated_shield);
-    badgeStop.SetActive(isStopped && !car.is_defeated_shield);
+    if (car.is_defeated_shield)
+        badgeShield->SetActive(true);
+    else if (isStopped)
+        badgeStop->SetActive(true);
     consecutiveWins.SetText(isStopped ? LocalizeFormat("consecutive_wins", car.PreviousConsecutiveWins())
                                       : LocalizeFormat("consecutive_wins_now", car.ConsecutiveWins()));
     if (isStopped || car.is_defeated_shield)
@@ -106,8 +110,7 @@ void ListCarItemView::MakeRowTappable(Callback<> onTap) {
 }
 
 void ListCarItemView::MakePhotoTappable(Callback<> onTap) {
-    carImageButton.SetActive(true);
-    carImageButton.AddListener(std::move(onTap));
+    carImageButton->AddListener(std::move(onTap));
 }
 
 }  // namespace velmor

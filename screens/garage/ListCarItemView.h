@@ -5,6 +5,7 @@
 #include "model/records/TAvatarBattlePartner.h"
 #include "model/records/TReservationCarDelete.h"
 #include "platform/engine/Child.h"
+#include "platform/engine/LazyWidget.h"
 #include "platform/engine/widgets/Button.h"
 #include "screens/garage/CarRankView.h"
 
@@ -43,9 +44,8 @@ private:
     void MakePhotoTappable(Callback<> onTap);
 
     Button rowButton{this, "rowButton"};
-    Button carImageButton{this, "carImageButton"};
-    Button registerButton{this, "registerButton"};
-    Image registerButtonImage{this, "registerButtonImage"};
+    LazyWidget<Button> carImageButton{this, "carImageButtonLoader"};
+    LazyWidget<Button> registerButton{this, "registerButtonLoader"};
     RemoteImage carImage{this, "carImage"};
     RemoteImage logoImage{this, "logoImage"};
     Child<CarRankView> rankView{this, "rankView"};
@@ -54,12 +54,10 @@ private:
     Text powerText{this, "powerText"};
     Text titleTextField{this, "titleTextField"};
     Text consecutiveWins{this, "consecutiveWins"};
-    Widget badgeStop{this, "badgeStop"};
-    Widget badgeShield{this, "badgeShield"};
-    Text lastPlayedAtTime{this, "lastPlayedAtTime"};
-    Text prefecture{this, "prefecture"};
-    Text returnCount{this, "returnCount"};
-    Text unAvailableText{this, "unAvailableText"};
+    LazyWidget<Widget> badgeStop{this, "badgeStopLoader"};
+    LazyWidget<Widget> badgeShield{this, "badgeShieldLoader"};
+    LazyWidget<Widget> returnInfo{this, "returnInfoLoader"};
+    LazyWidget<Widget> unAvailable{this, "unAvailableLoader"};
     QString imageUrl;
 };
 

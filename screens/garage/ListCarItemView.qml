@@ -3,11 +3,17 @@ import QtQuick.Layouts
 import Velmor
 
 Item {
+    id: row
+
+    // A long list draws only the rows in view.
+    readonly property bool inView: Rows.inView
+
     implicitHeight: footer.y + footer.height + 18
 
     CardButton {
         id: rowButton
         anchors.fill: parent
+        visible: row.inView
         enabled: false
         arrow: enabled
         text: nameText.text
@@ -15,6 +21,7 @@ Item {
 
     Photo {
         id: carImage
+        visible: row.inView
         x: 20
         y: 20
         width: 226
@@ -26,21 +33,28 @@ Item {
             anchors.fill: parent
             anchors.margins: 16
         }
-        Tappable {
-            id: carImageButton
+        // Only some lists open the photo.
+        Loader {
+            id: carImageButtonLoader
             anchors.fill: parent
-            visible: false
-            key: "car_picture"
+            active: false
+            visible: active
+            sourceComponent: Tappable {
+                id: carImageButton
+                key: "car_picture"
 
-            background: Rectangle {
-                visible: carImageButton.down
-                radius: Theme.radius
-                color: Theme.scrim
+                background: Rectangle {
+                    visible: carImageButton.down
+                    // Rounded only while shown: the software renderer draws the corners of a hidden rectangle as well.
+                    radius: visible ? Theme.radius : 0
+                    color: Theme.scrim
+                }
             }
         }
     }
 
     Item {
+        visible: row.inView
         x: 268
         y: 16
         width: parent.width - x - (rowButton.arrow ? 56 : 20)
@@ -77,75 +91,100 @@ Item {
         Caption {
             id: titleTextField
             Layout.fillWidth: true
-            visible: lastPlayedAtTime.text === ""
+            visible: !returnInfoLoader.active
             color: Theme.info
         }
-        Caption {
-            id: lastPlayedAtTime
-            visible: text !== ""
-        }
-        Caption {
-            id: prefecture
+        // Only the list of returned cars says when and where each was last played.
+        Loader {
+            id: returnInfoLoader
             Layout.fillWidth: true
-            visible: lastPlayedAtTime.visible
+            active: false
+            visible: active
+            sourceComponent: RowLayout {
+                spacing: 12
+
+                Caption {
+                    id: lastPlayedAtTime
+                }
+                Caption {
+                    id: prefecture
+                    Layout.fillWidth: true
+                }
+                Caption {
+                    key: "return_count"
+                }
+                Label {
+                    id: returnCount
+                    bold: true
+                }
+            }
         }
-        Caption {
-            visible: lastPlayedAtTime.visible
-            key: "return_count"
+        // Each badge is made only for a car that has it.
+        Loader {
+            id: badgeShieldLoader
+            active: false
+            visible: active
+            sourceComponent: Tag {
+                id: badgeShield
+                key: "badge_shield"
+                color: Theme.success
+            }
         }
-        Label {
-            id: returnCount
-            visible: lastPlayedAtTime.visible
-            bold: true
-        }
-        Tag {
-            id: badgeShield
-            visible: false
-            key: "badge_shield"
-            color: Theme.success
-        }
-        Tag {
-            id: badgeStop
-            visible: false
-            key: "badge_stop"
-            color: Theme.alert
+        Loader {
+            id: badgeStopLoader
+            active: false
+            visible: active
+            sourceComponent: Tag {
+                id: badgeStop
+                key: "badge_stop"
+                color: Theme.alert
+            }
         }
         Caption {
             id: consecutiveWins
             visible: text !== ""
         }
-        Button {
-            id: registerButton
+        // Only the lists of partners have the button.
+        Loader {
+            id: registerButtonLoader
             Layout.minimumWidth: 180
-            visible: text !== ""
-            compact: true
-            // A picture given to the button is drawn in place of its own look; the caption stays its accessible name.
-            contentItem.visible: registerButtonImage.empty
-            background.visible: registerButtonImage.empty
+            active: false
+            visible: active
+            sourceComponent: Button {
+                id: registerButton
+                compact: true
+                // A picture given to the button is drawn in place of its own look; the caption stays its accessible name.
+                contentItem.visible: registerButtonImage.empty
+                background.visible: registerButtonImage.empty
 
-            Picture {
-                id: registerButtonImage
-                anchors.centerIn: parent
-                width: 128
-                height: 62
-                visible: !empty
+                Picture {
+                    id: registerButtonImage
+                    anchors.centerIn: parent
+                    width: 128
+                    height: 62
+                    visible: !empty
+                }
             }
         }
     }
 
-    Rectangle {
-        id: unAvailable
+    // Only a car that cannot be chosen is covered.
+    Loader {
+        id: unAvailableLoader
         anchors.fill: parent
-        visible: unAvailableText.text !== ""
-        radius: Theme.cardRadius
-        color: Theme.scrim
+        active: false
+        visible: active
+        sourceComponent: Rectangle {
+            radius: Theme.cardRadius
+            color: Theme.scrim
 
-        Paragraph {
-            id: unAvailableText
-            anchors.centerIn: parent
-            width: parent.width - 48
-            bold: true
-            horizontalAlignment: Text.AlignHCenter
+            Paragraph {
+                id: unAvailableText
+                anchors.centerIn: parent
+                width: parent.width - 48
+                bold: true
+                horizontalAlignment: Text.AlignHCenter
+            }
         }
     }
 }

@@ -28,25 +28,51 @@ Page {
             iconName: "gift"
         }
     ]
+    // The views that a tap opens are made when first opened.
     overlays: [
-        ScratchRewardView {
-            id: rewardView
+        Loader {
+            id: rewardViewLoader
+            anchors.fill: parent
+            active: false
+            sourceComponent: ScratchRewardView {
+                id: rewardView
+            }
         },
-        ScratchItemBoxView {
-            id: itemBoxView
+        Loader {
+            id: itemBoxViewLoader
+            anchors.fill: parent
+            active: false
+            sourceComponent: ScratchItemBoxView {
+                id: itemBoxView
+            }
         },
-        ScratchItemDeleteView {
-            id: itemDeleteView
+        Loader {
+            id: itemDeleteViewLoader
+            anchors.fill: parent
+            active: false
+            sourceComponent: ScratchItemDeleteView {
+                id: itemDeleteView
+            }
         },
         Item {
             id: canvas
             anchors.fill: parent
         },
-        ScratchTutorialView {
-            id: tutorialView
+        Loader {
+            id: tutorialViewLoader
+            anchors.fill: parent
+            active: false
+            sourceComponent: ScratchTutorialView {
+                id: tutorialView
+            }
         },
-        ScratchConfirmPopup {
-            id: confirmPopup
+        Loader {
+            id: confirmPopupLoader
+            anchors.fill: parent
+            active: false
+            sourceComponent: ScratchConfirmPopup {
+                id: confirmPopup
+            }
         },
         PopupFrame {
             id: scratchWarningPopup

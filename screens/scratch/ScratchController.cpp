@@ -24,8 +24,6 @@ void ScratchController::Start() {
     VelmorSceneControllerBase::Start();
     playCountImage.Set("to", VelmorConfig::PlayCountRequiredInScratch);
     carPartsCountImage.Set("to", VelmorConfig::CarPartsCountRequiredInScratch);
-    itemBoxView->otherList = &*itemDeleteView;
-    itemDeleteView->otherList = &*itemBoxView;
 
     const bool startsWithCard = GetTargetedData(ShowScratchFlag, false);
     SetShowScratchFlag(false);
@@ -113,6 +111,13 @@ void ScratchController::UpdateBannerView() {
     // Loading the same banner again would make it blink.
     if (std::exchange(bannerUrl, lottery->img_url) != lottery->img_url || !bannerImage.GetSprite())
         bannerImage.Load(bannerUrl);
+}
+
+void ScratchController::ItemBoxButton() {
+    // Each list of the box leads to the other.
+    itemBoxView->otherList = &*itemDeleteView;
+    itemDeleteView->otherList = &*itemBoxView;
+    itemBoxView->SetActive(true);
 }
 
 void ScratchController::ShowNoData(bool value) {

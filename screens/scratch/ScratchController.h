@@ -3,6 +3,7 @@
 #include "framework/loaders/RemoteImage.h"
 #include "model/records/TScratchStatus.h"
 #include "platform/engine/Child.h"
+#include "platform/engine/LazyChild.h"
 #include "platform/engine/widgets/Slider.h"
 #include "screens/scratch/ScratchConfirmPopup.h"
 #include "screens/scratch/ScratchItemBoxView.h"
@@ -46,7 +47,7 @@ private:
     void InformationButton() { scratchWarningPopup->Show(); }
     void TutorialButton() { tutorialView->Show(); }
     void RewardListButton() { rewardView->SetActive(true); }
-    void ItemBoxButton() { itemBoxView->SetActive(true); }
+    void ItemBoxButton();
     void DestroyScratchView();
 
     Widget statusObject{this, "statusObject"};
@@ -69,11 +70,11 @@ private:
     Button itemBoxButton{this, "itemBoxButton", &ScratchController::ItemBoxButton};
 
     Widget canvas{this, "canvas"};
-    Child<ScratchItemBoxView> itemBoxView{this, "itemBoxView"};
-    Child<ScratchItemDeleteView> itemDeleteView{this, "itemDeleteView"};
-    Child<ScratchRewardView> rewardView{this, "rewardView"};
-    Child<ScratchTutorialView> tutorialView{this, "tutorialView"};
-    Child<ScratchConfirmPopup> confirmPopup{this, "confirmPopup"};
+    LazyChild<ScratchItemBoxView> itemBoxView{this, "itemBoxViewLoader"};
+    LazyChild<ScratchItemDeleteView> itemDeleteView{this, "itemDeleteViewLoader"};
+    LazyChild<ScratchRewardView> rewardView{this, "rewardViewLoader"};
+    LazyChild<ScratchTutorialView> tutorialView{this, "tutorialViewLoader"};
+    LazyChild<ScratchConfirmPopup> confirmPopup{this, "confirmPopupLoader"};
     Child<PopupManager> scratchWarningPopup{this, "scratchWarningPopup"};
 
     Ref<ScratchView> scratchView;

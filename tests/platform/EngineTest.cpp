@@ -3,12 +3,15 @@
 
 #include "platform/core/Resources.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/LazyChild.h"
+#include "platform/engine/LazyWidget.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/widgets/InputField.h"
 #include "platform/engine/widgets/Slider.h"
 #include "platform/engine/widgets/Text.h"
 #include "platform/engine/widgets/ToggleGroup.h"
 #include "tests/support/Driver.h"
+#include "tests/support/TestScene.h"
 
 namespace velmor {
 namespace {
@@ -65,6 +68,34 @@ TEST(Engine, ARoutineEndsAndCleansUpWithItsOwnerEvenFromInside) {
     sandbox.Wait(1);
     EXPECT_THAT(reached, ElementsAre("at once", "after destroying"));
     EXPECT_TRUE(local.expired());
+}
+
+TEST(Engine, MakesWhatALoaderHoldsOnlyWhenCodeFirstUsesIt) {
+    struct Later : Component {
+        LazyWidget<Text> caption{this, "captionLoader"};
+        LazyChild<Recorder> view{this, "viewLoader"};
+    };
+    Sandbox sandbox;
+    Later& scene = OpenTestScene<Later>(sandbox, R"(
+        Loader { id: captionLoader; active: false; visible: active; sourceComponent: Text {} }
+        Loader { id: viewLoader; anchors.fill: parent; active: false; sourceComponent: Item { visible: false } })");
+    const auto made = [&](const QString& loader) {
+        return scene.Root().Find(loader).Get("item").value<QObject*>() != nullptr;
+    };
+    sandbox.Step();
+    EXPECT_FALSE(made("captionLoader"));
+    EXPECT_FALSE(made("viewLoader"));
+    EXPECT_TRUE(Recorder::Hooks().isEmpty());
+
+    scene.caption->SetText("Made now");
+    EXPECT_TRUE(made("captionLoader"));
+    EXPECT_TRUE(scene.caption->IsActive());
+    EXPECT_EQ(scene.caption->Get("text").toString(), "Made now");
+
+    scene.view->SetActive(true);
+    sandbox.Step();
+    scene.view->SetActive(false);
+    EXPECT_THAT(Recorder::Hooks(), ElementsAre("create", "enable", "start", "update", "late", "disable"));
 }
 
 TEST(Engine, KeepsTheLayoutsThatItCompiledApartForEachBuild) {

@@ -176,12 +176,16 @@ TEST(BattleRecord, PlacesTheOwnCarAmongTheRivalsUnlessItsRankIsImpossible) {
 
 TEST(ReturnedCars, AreListedNewestFirst) {
     Driver app;
-    const Json cars{{{"name", "OLD"}, {"last_played_at_time", 1}}, {{"name", "NEW"}, {"last_played_at_time", 2}}};
+    const Json cars{{{"name", "OLD"}, {"last_played_at_time", 1}},
+                    {{"name", "NEW"}, {"last_played_at_time", 2}, {"number_of_returns", 3}}};
     OpenCar(app, Avatar,
             {{"avatar_returns_desc", cars}, {"avatar_returns_possible", nullptr}, {"avatar_most_recent", nullptr}});
     EXPECT_FALSE(app.IsEnabled("recentButton"));
     app.Tap("returnButton");
     EXPECT_EQ(app.Text("rows/0/nameText"), "NEW");
+    EXPECT_EQ(app.Text("rows/0/returnCount"), "03");
+    EXPECT_TRUE(app.IsVisible("rows/0/lastPlayedAtTime"));
+    EXPECT_FALSE(app.IsVisible("rows/0/titleTextField"));
     app.Tap("tabs/1");
     EXPECT_EQ(app.Text("countText"), "0");
     EXPECT_TRUE(app.IsVisible("noDataText"));

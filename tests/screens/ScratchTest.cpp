@@ -134,6 +134,7 @@ TEST(Scratch, TheNewCardsPopupLeadsHereAndTheTutorialStartsOver) {
     EXPECT_FALSE(PopupManager::ExistOpenedPopup());
 
     int endings = 0;
+    app.Tap("tutorialButton");
     ScratchTutorialView::Instance().Show(Callback<>::Unowned([&] { ++endings; }));
     app.Settle();
     for (int page = 1; page < 4; ++page) app.Tap("tutorialView/nextButton");

@@ -142,6 +142,7 @@ TEST(CarRename, RenamesACarAndCountsDownWhateverTheCarListDoes) {
     app.Confirm();
     EXPECT_EQ(app.Text(Format("rows/{0}/nameText", row)), "イナズマ号");
     EXPECT_FALSE(app.IsEnabled(Format("rows/{0}/rowButton", row)));
+    EXPECT_TRUE(app.Shows("renamed already", Format("rows/{0}", row)));
 
     app.server.On("GetCarList").Once().Drop();
     PickCar(app);
