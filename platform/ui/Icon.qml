@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Velmor
 
 // One of Textures/Icons, in one colour.
@@ -9,8 +8,10 @@ Picture {
 
     source: name ? "Textures/Icons/" + name : ""
     color: enabled ? Theme.text : Theme.disabled
+    // Its own size also in a layout, whatever the size of its file.
+    sizedByPicture: false
+    implicitWidth: size
+    implicitHeight: size
     width: size
     height: size
-    Layout.preferredWidth: size
-    Layout.preferredHeight: size
 }

@@ -31,8 +31,10 @@ Picture::Picture(QQuickItem* parent) : QQuickItem(parent) {
 
 void Picture::SetSprite(Sprite next) {
     sprite = std::move(next);
-    const Vector2 size = sprite.Size();
-    setImplicitSize(size.x, size.y);
+    if (sizedByPicture) {
+        const Vector2 size = sprite.Size();
+        setImplicitSize(size.x, size.y);
+    }
     update();
     Q_EMIT spriteChanged();
 }

@@ -21,6 +21,8 @@ class Picture : public QQuickItem {
     Q_PROPERTY(QColor color MEMBER color NOTIFY lookChanged)
     /// How much finer than its size the picture is drawn, for one that gets scaled up or captured.
     Q_PROPERTY(qreal detail MEMBER detail NOTIFY lookChanged)
+    /// Whether the implicit size is the picture's own; one that its layout sizes, as an icon is, turns this off.
+    Q_PROPERTY(bool sizedByPicture MEMBER sizedByPicture)
 
 public:
     enum FillMode { Fit, Crop, Stretch };
@@ -59,6 +61,7 @@ private:
     QColor color = Qt::transparent;
     qreal detail = 1;
     qreal pixelRatio = 0;
+    bool sizedByPicture = true;
 };
 
 }  // namespace velmor
