@@ -60,14 +60,14 @@ Page {
                 font.letterSpacing: 1
             }
         },
-        ScratchTutorialView {
-            id: scratchTutorial
-        },
-        ScratchItemPopup {
-            id: scratchItemPopup
-        },
-        PresentItemPopup {
-            id: presentPopup
+        // Made when the player first asks for it.
+        Loader {
+            id: scratchTutorialLoader
+            anchors.fill: parent
+            active: false
+            sourceComponent: ScratchTutorialView {
+                id: scratchTutorial
+            }
         }
     ]
 

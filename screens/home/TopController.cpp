@@ -5,6 +5,7 @@
 #include "framework/text/Localize.h"
 #include "framework/util/VelmorUtil.h"
 #include "model/UserBasic.h"
+#include "screens/home/PresentItemPopup.h"
 #include "screens/home/TopNotices.h"
 #include "screens/shell/ResponseChecks.h"
 #include "screens/shell/StandardDialogs.h"
@@ -57,8 +58,8 @@ Routine TopController::ShowPresent(std::vector<PItemData> presents) {
     for (const PItemData& present : presents) {
         FadeSceneIn();
         const bool isNext = &present != &presents.back();
-        const auto answer = presentPopup->ShowPresentItem(isNext);
-        presentPopup->Initialize(present);
+        const auto answer = PresentItemPopup::Instance().ShowPresentItem(isNext);
+        PresentItemPopup::Instance().Initialize(present);
         if (!(co_await answer).IsYes()) co_return;
         if (!isNext) VelmorSceneLoader::LoadTicketBoxScene();
     }
@@ -131,6 +132,12 @@ void TopController::UpdateTimelineView() {
 void TopController::UpdateScratchView(const ApiResponse<TScratchStatus>& response) {
     if (const auto status = TScratchStatus::GetFirst(); status && response.Success())
         topScratchView->Initialize(*status);
+}
+
+void TopController::ShowScratchTutorial() {
+    // The tutorial covers the map, which it hides while open.
+    scratchTutorial->mapView = &*nearStoreView->mapView;
+    scratchTutorial->Show();
 }
 
 void TopController::GarageButtonHandler() {

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "platform/engine/LazyChild.h"
 #include "screens/home/NearStoreView.h"
-#include "screens/home/PresentItemPopup.h"
 #include "screens/home/TimelineItemView.h"
 #include "screens/home/TopMypageView.h"
 #include "screens/home/TopScratchTutorialView.h"
 #include "screens/home/TopScratchView.h"
-#include "screens/scratch/ScratchItemPopup.h"
 #include "screens/shell/VelmorSceneController.h"
 #include "server/ApiResponse.h"
+#include "server/commands/PresentItemApi.h"
 
 namespace velmor {
 
@@ -19,7 +19,6 @@ public:
     void MyPageButtonHandler() { VelmorSceneLoader::LoadMyPageScene(); }
 
 private:
-    void Awake() override { scratchTutorial->mapView = &*nearStoreView->mapView; }
     void OnEnable() override;
     void Start() override;
 
@@ -39,11 +38,12 @@ private:
     void UpdateTimelineView();
     void UpdateScratchView(const ApiResponse<TScratchStatus>& response);
     void GarageButtonHandler();
+    void ShowScratchTutorial();
 
     Button newsButton{this, "newsButton", &VelmorSceneLoader::LoadTopicsScene};
     Button mileButton{this, "mileButton", [] { VelmorSceneLoader::LoadMileScene(); }};
     Button scratchButton{this, "scratchButton", &VelmorSceneLoader::LoadScratchScene};
-    Button scratchHelpButton{this, "scratchHelpButton", [this] { scratchTutorial->Show(); }};
+    Button scratchHelpButton{this, "scratchHelpButton", &TopController::ShowScratchTutorial};
     Button timelineButton{this, "timelineButton", &VelmorSceneLoader::LoadTimelineScene};
     Button garageButton{this, "garageButton", &TopController::GarageButtonHandler};
     Button rankButton{this, "rankButton", &VelmorSceneLoader::LoadRankingSelectScene};
@@ -56,9 +56,7 @@ private:
     Child<NearStoreView> nearStoreView{this, "nearStoreView"};
     Child<TopScratchView> topScratchView{this, "topScratchView"};
     Child<TimelineItemView> timelineView[2]{{this, "firstEntry"}, {this, "secondEntry"}};
-    Child<TopScratchTutorialView> scratchTutorial{this, "scratchTutorial"};
-    Child<ScratchItemPopup> scratchItemPopup{this, "scratchItemPopup"};
-    Child<PresentItemPopup> presentPopup{this, "presentPopup"};
+    LazyChild<TopScratchTutorialView> scratchTutorial{this, "scratchTutorialLoader"};
 };
 
 }  // namespace velmor

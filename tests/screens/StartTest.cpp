@@ -402,7 +402,7 @@ TOUR(DebugStart) {
     app.Confirm();
     EXPECT_EQ(app.Text("TextPopup/titleField"), Localize("velmor_tamvale"));
     app.Decline();
-    EXPECT_TRUE(app.IsVisible("scratchItemPopup"));
+    EXPECT_TRUE(app.IsVisible("ScratchItemPopup"));
     app.Decline();
 
     ASSERT_TRUE(app.StepUntil([&] { return app.IsVisible("checkInButton"); }));

@@ -55,8 +55,8 @@ TEST(TopNotices, ComeInTheirOrderAndOnlyOnce) {
 
     ASSERT_TRUE(TellsOfTheTournament(app));
     app.Decline();
-    EXPECT_EQ(app.Text("scratchItemPopup/scratchCountText"), QString::number(NewCards));
-    EXPECT_TRUE(app.IsVisible("scratchItemPopup"));
+    EXPECT_EQ(app.Text("ScratchItemPopup/scratchCountText"), QString::number(NewCards));
+    EXPECT_TRUE(app.IsVisible("ScratchItemPopup"));
     app.Decline();
 
     app.Open("Top");
@@ -117,12 +117,12 @@ TEST(TopNotices, NewCardsWaitForTheTutorialWhichHidesTheMap) {
     app.Tap("scratchHelpButton");
     app.server.Release();
     app.Wait(2);
-    EXPECT_FALSE(app.IsVisible("scratchItemPopup"));
+    EXPECT_FALSE(app.IsVisible("ScratchItemPopup"));
     EXPECT_FALSE(app.IsVisible("tileMap"));
 
     app.Back();
     app.Wait(1);
-    EXPECT_TRUE(app.IsVisible("scratchItemPopup"));
+    EXPECT_TRUE(app.IsVisible("ScratchItemPopup"));
     app.Decline();
     EXPECT_TRUE(app.IsVisible("tileMap"));
 }

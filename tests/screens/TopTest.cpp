@@ -59,7 +59,7 @@ TEST(Top, TheFirstArrivalShowsThePresentsAndThenTheNews) {
     app.Open("Top");
     EXPECT_EQ(app.Text("ticketTitle"), "Continue Ticket");
     EXPECT_TRUE(app.Picture("ticketImage"));
-    EXPECT_FALSE(app.IsVisible("presentPopup/leftButton"));
+    EXPECT_FALSE(app.IsVisible("PresentItemPopup/leftButton"));
     app.Confirm();
     EXPECT_EQ(app.Text("descriptionText"), "Two");
     EXPECT_EQ(app.Text("countText"), "5");
