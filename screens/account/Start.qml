@@ -135,7 +135,13 @@ Rectangle {
         }
     }
 
-    TermsPopup {
-        id: termsPopup
+    // Made when a new player first asks for it.
+    Loader {
+        id: termsPopupLoader
+        anchors.fill: parent
+        active: false
+        sourceComponent: TermsPopup {
+            id: termsPopup
+        }
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Child.h"
+#include "platform/engine/LazyChild.h"
 #include "platform/engine/widgets/InputField.h"
 #include "platform/engine/widgets/ToggleGroup.h"
 #include "screens/account/TermsPopup.h"
@@ -22,7 +22,7 @@ class StartController : public VelmorSceneController<StartController> {
     Button startButton{this, "startButton", [this] { termsPopup->Show(); }};
     Button restoreButton{this, "restoreButton", &StartController::RestoreButtonHandler};
     Button contactsButton{this, "contactsButton", &StartController::ContactsButtonHandler};
-    Child<TermsPopup> termsPopup{this, "termsPopup"};
+    LazyChild<TermsPopup> termsPopup{this, "termsPopupLoader"};
 
     Widget debugPanel{this, "debugPanel"};
     ToggleGroup debugAccounts{this, "debugAccounts", &StartController::ToggleOnValueChanged};
