@@ -40,8 +40,15 @@ void StartController::Start() {
     SetData("start_up", true);
 
     AppStartPopup.SetActive(!UserBasic::Exists());
-    debugPanel.SetActive(!BaseConfig::IsProduction());
+    // Only the start pop-up shows the debug start, so that a returning player's start does not make it.
+    if (!UserBasic::Exists() && !BaseConfig::IsProduction()) OfferDebugStart();
     if (UserBasic::Exists()) VelmorSceneLoader::LoadLoginScene();
+}
+
+void StartController::OfferDebugStart() {
+    debugPanel->debugAccounts.AddListener({this, &StartController::ToggleOnValueChanged});
+    debugPanel->debugButton.AddListener({this, &StartController::DebugUserStart});
+    debugPanel->SetActive(true);
 }
 
 /// Removes what the previous edition of the app, or the previous account, has left on the phone.
@@ -58,12 +65,12 @@ void StartController::ContactsButtonHandler() {
 }
 
 void StartController::ToggleOnValueChanged(int index) {
-    debugUniqueIdText.SetActive(index == TypedIdEntry);
+    debugPanel->debugUniqueIdText.SetActive(index == TypedIdEntry);
 }
 
 Routine StartController::DebugUserStart() {
-    const int entry = debugAccounts.Index();
-    const QString id = DebugUniqueId(entry, debugUniqueIdText.GetText());
+    const int entry = debugPanel->debugAccounts.Index();
+    const QString id = DebugUniqueId(entry, debugPanel->debugUniqueIdText.GetText());
     if (id.isEmpty() || IsTransitionProcessing()) co_return;
     // The login screen has no way back, so a mistyped id must not become the phone's account.
     if (entry == TypedIdEntry && !ValidateApiResponse(co_await Api::CallWithLoading(LoginApi{id}))) co_return;

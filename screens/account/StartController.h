@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/engine/LazyChild.h"
-#include "platform/engine/widgets/InputField.h"
-#include "platform/engine/widgets/ToggleGroup.h"
+#include "screens/account/StartDebugPanel.h"
 #include "screens/account/TermsPopup.h"
 #include "screens/shell/VelmorSceneController.h"
 
@@ -15,6 +14,7 @@ class StartController : public VelmorSceneController<StartController> {
     static void VelmorK7THandoverProcessing();
     static void ContactsButtonHandler();
     static void RestoreButtonHandler() { VelmorSceneLoader::LoadRestoreWebScene(); }
+    void OfferDebugStart();
     void ToggleOnValueChanged(int index);
     Routine DebugUserStart();
 
@@ -24,10 +24,7 @@ class StartController : public VelmorSceneController<StartController> {
     Button contactsButton{this, "contactsButton", &StartController::ContactsButtonHandler};
     LazyChild<TermsPopup> termsPopup{this, "termsPopupLoader"};
 
-    Widget debugPanel{this, "debugPanel"};
-    ToggleGroup debugAccounts{this, "debugAccounts", &StartController::ToggleOnValueChanged};
-    InputField debugUniqueIdText{this, "debugUniqueIdText"};
-    Button debugButton{this, "debugButton", &StartController::DebugUserStart};
+    LazyChild<StartDebugPanel> debugPanel{this, "debugPanelLoader"};
 };
 
 }  // namespace velmor
