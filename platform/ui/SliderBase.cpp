@@ -68,4 +68,9 @@ void SliderBase::mouseUngrabEvent() {
     SetPressed(false);
 }
 
+void SliderBase::touchUngrabEvent() {
+    // A touch reaches the item as a mouse, but it is told of the loss of the touch.
+    mouseUngrabEvent();
+}
+
 }  // namespace velmor

@@ -156,4 +156,9 @@ void TappableBase::mouseUngrabEvent() {
     Q_EMIT canceled();
 }
 
+void TappableBase::touchUngrabEvent() {
+    // A touch reaches the item as a mouse, but it is told of the loss of the touch.
+    mouseUngrabEvent();
+}
+
 }  // namespace velmor

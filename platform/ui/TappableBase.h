@@ -137,6 +137,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseUngrabEvent() override;
+    void touchUngrabEvent() override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
 
 private:
