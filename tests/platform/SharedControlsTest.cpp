@@ -85,6 +85,13 @@ TEST(SharedControls, AScreenInAWindowLargerThanTheCanvasGivesTheBoxesThatItDraws
     EXPECT_FALSE(Accessible(app.Find("nextButton")).state().disabled);
 }
 
+/// Taps a widget halfway down, at a share of its width from its left edge.
+void TapAcross(const Widget& widget, double across = 0.5) {
+    const QQuickItem& item = *widget.Item();
+    const QPoint point = item.mapToScene({item.width() * across, item.height() / 2}).toPoint();
+    TapWindow(point.x(), point.y());
+}
+
 /// A button in a list that scrolls, with what it reports in the order it reports it.
 struct Presses : Component {
     void Start() override {
@@ -132,7 +139,11 @@ TEST(SharedControls, APressClicksOnlyWhenReleasedOnTheButtonAndNotTakenOverByThe
         QQuickWindow* window = &Screen::Instance().Window();
         if (byTouch) {
             QTest::touchEvent(window, finger.get()).press(0, stroke.front());
-            for (const QPoint point : stroke) QTest::touchEvent(window, finger.get()).move(0, point);
+            // The list goes by the real time between the moves of a touch.
+            for (const QPoint point : stroke) {
+                QTest::qSleep(20);
+                QTest::touchEvent(window, finger.get()).move(0, point);
+            }
             QTest::touchEvent(window, finger.get()).release(0, stroke.back());
         } else {
             QTest::mousePress(window, Qt::LeftButton, {}, stroke.front());
@@ -210,9 +221,7 @@ TEST(SharedControls, ATapTurnsASwitchOverMakesOneChoiceAndMovesASlider) {
             Slider { id: volume; key: "miles"; width: 648 }
         })");
     const auto tap = [&](const Widget& widget, double across = 0.5) {
-        QQuickItem& item = *widget.Item();
-        QTest::mouseClick(&Screen::Instance().Window(), Qt::LeftButton, {},
-                          item.mapToScene({item.width() * across, item.height() / 2}).toPoint());
+        TapAcross(widget, across);
         sandbox.Step();
     };
     tap(screen.share);
@@ -242,9 +251,7 @@ TEST(SharedControls, ATapOnAButtonTakesTheFocusFromATextField) {
         })");
     for (const auto& [widget, focused] :
          {std::pair<const Widget*, bool>(&screen.field, true), {&screen.button, false}}) {
-        QQuickItem& item = *widget->Item();
-        QTest::mouseClick(&Screen::Instance().Window(), Qt::LeftButton, {},
-                          item.mapToScene(item.boundingRect().center()).toPoint());
+        TapAcross(*widget);
         sandbox.Step();
         EXPECT_EQ(screen.field.Item()->hasActiveFocus(), focused);
     }
