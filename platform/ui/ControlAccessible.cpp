@@ -4,6 +4,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include "platform/ui/SliderBase.h"
+#include "platform/ui/TappableBase.h"
+
 namespace velmor {
 namespace {
 
@@ -15,9 +18,10 @@ QObject* AccessibleAttached(const QObject& item) {
 }
 
 /// Qt's bridge asks for an item's interface as soon as the layout first names `Accessible`, before the role is set, and
-/// keeps the answer. So a control is told by its type, or by a role that its layout declares as `controlRole`.
+/// keeps the answer. So a control is told by its type, or by a role that its layout declares as `controlRole`, as a
+/// text field and a wheel picker do.
 bool IsControl(const QQuickItem& item) {
-    return item.inherits("QQuickAbstractButton") || item.inherits("QQuickSlider") || item.inherits("QQuickTextField") ||
+    return qobject_cast<const TappableBase*>(&item) || qobject_cast<const SliderBase*>(&item) ||
            item.metaObject()->indexOfProperty("controlRole") >= 0;
 }
 
@@ -26,9 +30,8 @@ QAccessible::Role RoleOf(const QQuickItem& item) {
     const auto role =
         attached ? static_cast<QAccessible::Role>(attached->property("role").toInt()) : QAccessible::NoRole;
     if (role != QAccessible::NoRole) return role;
-    if (item.inherits("QQuickSlider")) return QAccessible::Slider;
-    if (item.inherits("QQuickTextField")) return QAccessible::EditableText;
-    if (item.inherits("QQuickAbstractButton")) return QAccessible::Button;
+    if (qobject_cast<const SliderBase*>(&item)) return QAccessible::Slider;
+    if (qobject_cast<const TappableBase*>(&item)) return QAccessible::Button;
     return static_cast<QAccessible::Role>(item.property("controlRole").toInt());
 }
 

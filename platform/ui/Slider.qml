@@ -1,9 +1,8 @@
 import QtQuick
-import QtQuick.Templates as T
 import Velmor
 
 // A value from 0 to 1 that the player drags. Its `key` is its accessible name.
-T.Slider {
+SliderBase {
     id: control
 
     property string key
@@ -11,18 +10,20 @@ T.Slider {
     implicitWidth: 300
     implicitHeight: Theme.touch
     opacity: enabled ? 1 : 0.4
+    handle: knob
     Accessible.name: Texts.get(key)
 
-    background: Gauge {
+    Gauge {
         y: (control.height - height) / 2
         width: control.width
         height: 12
-        value: control.position
+        value: control.value
         fill: Theme.primary
     }
 
-    handle: Rectangle {
-        x: control.visualPosition * (control.width - width)
+    Rectangle {
+        id: knob
+        x: control.value * (control.width - width)
         y: (control.height - height) / 2
         width: 48
         height: 48

@@ -1,16 +1,13 @@
 import QtQuick
-import QtQuick.Templates as T
 import Velmor
 
 // The base of every button: no look of its own, a localised caption that is also its accessible name.
-T.AbstractButton {
+TappableBase {
     property string key
 
     text: key ? Texts.get(key) : ""
     implicitWidth: Math.max(Theme.touch, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(Theme.touch, implicitContentHeight + topPadding + bottomPadding)
-    hoverEnabled: false
-    focusPolicy: Qt.ClickFocus
     font.family: Theme.fontFamily
     font.pixelSize: Theme.body
     Accessible.role: Accessible.Button

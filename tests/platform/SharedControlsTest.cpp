@@ -1,11 +1,15 @@
 #include <QAccessible>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 #include "framework/overlay/LoadingView.h"
 #include "framework/popup/TextPopup.h"
 #include "framework/text/Localize.h"
 #include "platform/engine/widgets/Button.h"
+#include "platform/engine/widgets/InputField.h"
+#include "platform/engine/widgets/Slider.h"
+#include "platform/engine/widgets/Toggle.h"
 #include "tests/support/TestScene.h"
 #include "tests/support/Tour.h"
 #include "tests/support/WebSteps.h"
@@ -79,6 +83,178 @@ TEST(SharedControls, AScreenInAWindowLargerThanTheCanvasGivesTheBoxesThatItDraws
     ASSERT_FALSE(app.IsEnabled("backButton")) << "the tutorial's first page";
     EXPECT_TRUE(Accessible(app.Find("backButton")).state().disabled);
     EXPECT_FALSE(Accessible(app.Find("nextButton")).state().disabled);
+}
+
+/// Taps a widget halfway down, at a share of its width from its left edge.
+void TapAcross(const Widget& widget, double across = 0.5) {
+    const QQuickItem& item = *widget.Item();
+    const QPoint point = item.mapToScene({item.width() * across, item.height() / 2}).toPoint();
+    TapWindow(point.x(), point.y());
+}
+
+/// A button in a list that scrolls, with what it reports in the order it reports it.
+struct Presses : Component {
+    void Start() override {
+        for (const char* signal : {"pressed", "released", "canceled"})
+            button.On(signal, {this, [this, signal] { heard << signal; }});
+    }
+
+    Button button{this, "button", [this] { heard << "clicked"; }};
+    QStringList heard;
+};
+
+TEST(SharedControls, APressClicksOnlyWhenReleasedOnTheButtonAndNotTakenOverByTheList) {
+    Sandbox sandbox;
+    auto& screen = OpenTestScene<Presses>(sandbox, R"(
+        ScrollList {
+            width: 750; height: 1000
+            Button { id: button; key: "save" }
+            Item { height: 3000 }
+        })");
+    QQuickItem& button = *screen.button.Item();
+    button.parentItem()->ensurePolished();
+    const QPoint centre = button.mapToScene(button.boundingRect().center()).toPoint();
+    const QPoint off(740, centre.y());
+    // Each step passes the list's threshold and stays on the button.
+    const std::vector<QPoint> up{centre, centre - QPoint(0, 12), centre - QPoint(0, 24), centre - QPoint(0, 36)};
+    const std::unique_ptr<QPointingDevice> finger(QTest::createTouchDevice());
+
+    struct Case {
+        const char* what;
+        std::vector<QPoint> stroke;
+        bool byTouch;
+        QString heard;
+    };
+    for (const auto& [what, stroke, byTouch, heard] : {
+             Case{"a tap", {centre}, false, "pressed released clicked"},
+             Case{"a touch", {centre}, true, "pressed released clicked"},
+             Case{"off and back", {centre, off, centre}, false, "pressed released clicked"},
+             Case{"off", {centre, off}, false, "pressed canceled"},
+             Case{"off by touch", {centre, off}, true, "pressed canceled"},
+             Case{"a drag of the list", up, false, "pressed canceled"},
+             Case{"a drag of the list by touch", up, true, "pressed canceled"},
+         }) {
+        SCOPED_TRACE(what);
+        screen.heard.clear();
+        QQuickWindow* window = &Screen::Instance().Window();
+        if (byTouch) {
+            QTest::touchEvent(window, finger.get()).press(0, stroke.front());
+            // The list goes by the real time between the moves of a touch.
+            for (const QPoint point : stroke) {
+                QTest::qSleep(20);
+                QTest::touchEvent(window, finger.get()).move(0, point);
+            }
+            QTest::touchEvent(window, finger.get()).release(0, stroke.back());
+        } else {
+            QTest::mousePress(window, Qt::LeftButton, {}, stroke.front());
+            for (const QPoint point : stroke) QTest::mouseMove(window, point, 20);
+            QTest::mouseRelease(window, Qt::LeftButton, {}, stroke.back(), 20);
+        }
+        sandbox.Step(60);
+        EXPECT_EQ(screen.heard.join(' '), heard);
+        EXPECT_FALSE(button.property("down").toBool());
+        // Back to the top for the next stroke.
+        QObject* list = button.parentItem()->parentItem()->parentItem();
+        QMetaObject::invokeMethod(list, "cancelFlick");
+        list->setProperty("contentY", 0);
+    }
+}
+
+struct Paddings : Component {};
+
+/// Paddings and insets default as a control's do: the most particular one that is set wins.
+TEST(SharedControls, ContentLiesInsideThePaddingsAndTheBackgroundInsideTheInsets) {
+    Sandbox sandbox;
+    auto& screen = OpenTestScene<Paddings>(sandbox, R"(
+        Column {
+            Tappable { id: all; width: 400; height: 200; padding: 10; contentItem: Item { implicitWidth: 300 } }
+            Tappable { id: across; width: 400; height: 200; padding: 10; horizontalPadding: 20; contentItem: Item {} }
+            Tappable {
+                id: left; width: 400; height: 200; padding: 10; horizontalPadding: 20; leftPadding: 5
+                contentItem: Item {}
+            }
+            Tappable { id: bottom; width: 400; height: 200; verticalPadding: 30; bottomPadding: 0; contentItem: Item {} }
+            Tappable { id: bound; width: 400; height: 200; topPadding: 12; bottomPadding: topPadding; contentItem: Item {} }
+            Tappable {
+                id: inset; width: 400; height: 200; leftInset: 4; topInset: 10; bottomInset: topInset
+                background: Item {}
+                contentItem: Item {}
+            }
+        })");
+    const auto part = [&](const char* id, const char* which) {
+        const auto* item = screen.Root().Find(id).Get(which).value<QQuickItem*>();
+        return QRectF(item->position(), item->size());
+    };
+    for (const auto& [id, content] : {std::pair("all", QRectF(10, 10, 380, 180)),
+                                      {"across", {20, 10, 360, 180}},
+                                      {"left", {5, 10, 375, 180}},
+                                      {"bottom", {0, 30, 400, 170}},
+                                      {"bound", {0, 12, 400, 176}},
+                                      {"inset", {0, 0, 400, 200}}})
+        EXPECT_EQ(part(id, "contentItem"), content) << id;
+    EXPECT_EQ(screen.Root().Find("all").Get("implicitWidth").toDouble(), 320);
+    EXPECT_EQ(part("inset", "background"), QRectF(4, 10, 396, 180));
+
+    screen.Root().Find("bound").Set("topPadding", 20);
+    EXPECT_EQ(part("bound", "contentItem"), QRectF(0, 20, 400, 160));
+}
+
+struct Toggles : Component {
+    Toggle share{this, "share", [this](bool isOn) { heard << (isOn ? "on" : "off"); }};
+    Toggle first{this, "first", [this](bool isOn) { heard << (isOn ? "first on" : "first off"); }};
+    Toggle second{this, "second", [this](bool isOn) { heard << (isOn ? "second on" : "second off"); }};
+    Slider volume{this, "volume", [this](float value) { heard << QString::number(value, 'f', 2); }};
+    QStringList heard;
+};
+
+TEST(SharedControls, ATapTurnsASwitchOverMakesOneChoiceAndMovesASlider) {
+    Sandbox sandbox;
+    auto& screen = OpenTestScene<Toggles>(sandbox, R"(
+        Column {
+            width: 750
+            Switch { id: share; key: "share"; width: 750 }
+            Item {
+                width: 750; height: 240
+                ChoiceRow { id: first; key: "yes"; width: 750; checked: true }
+                ChoiceRow { id: second; key: "no"; width: 750; y: 120 }
+            }
+            Slider { id: volume; key: "miles"; width: 648 }
+        })");
+    const auto tap = [&](const Widget& widget, double across = 0.5) {
+        TapAcross(widget, across);
+        sandbox.Step();
+    };
+    tap(screen.share);
+    tap(screen.share);
+    tap(screen.second);
+    tap(screen.second);
+    tap(screen.first);
+    // Half the handle's width from either end is 0 and 1.
+    tap(screen.volume, 0.75);
+    screen.volume.SetValue(0.2f);
+    EXPECT_EQ(screen.heard.join(", "), "on, off, second on, first on, 0.77");
+    EXPECT_FALSE(screen.second.IsOn());
+}
+
+struct Focus : Component {
+    InputField field{this, "field"};
+    Button button{this, "button"};
+};
+
+TEST(SharedControls, ATapOnAButtonTakesTheFocusFromATextField) {
+    Sandbox sandbox;
+    auto& screen = OpenTestScene<Focus>(sandbox, R"(
+        Column {
+            width: 750
+            TextField { id: field; key: "please_enter_all_in_fullwidth"; width: 750 }
+            Button { id: button; key: "save"; width: 750 }
+        })");
+    for (const auto& [widget, focused] :
+         {std::pair<const Widget*, bool>(&screen.field, true), {&screen.button, false}}) {
+        TapAcross(*widget);
+        sandbox.Step();
+        EXPECT_EQ(screen.field.Item()->hasActiveFocus(), focused);
+    }
 }
 
 TOUR(SharedControls) {

@@ -4,6 +4,7 @@
 
 #include "platform/core/Format.h"
 #include "platform/engine/Screen.h"
+#include "platform/ui/TappableBase.h"
 #include "tests/support/WidgetFinder.h"
 
 namespace velmor {
@@ -21,11 +22,11 @@ bool IsClipped(const QQuickItem& item) {
 bool IsCaption(const QQuickItem& label) {
     const QQuickItem* parent = label.parentItem();
     return !label.property("key").toString().isEmpty() ||
-           (parent->inherits("QQuickAbstractButton") && !parent->property("key").toString().isEmpty());
+           (qobject_cast<const TappableBase*>(parent) && !parent->property("key").toString().isEmpty());
 }
 
 QString FindFlaw(QQuickItem& item) {
-    const bool isControl = item.inherits("QQuickAbstractButton");
+    const bool isControl = qobject_cast<const TappableBase*>(&item);
     if (!isControl && WidgetFinder::ShownText(item).isEmpty()) return {};
 
     const QRectF area = item.mapRectToScene(item.boundingRect());

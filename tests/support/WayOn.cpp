@@ -9,6 +9,7 @@
 #include "framework/text/Localize.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Screen.h"
+#include "platform/ui/TappableBase.h"
 #include "tests/support/WidgetFinder.h"
 
 namespace velmor {
@@ -83,7 +84,7 @@ std::vector<QQuickItem*> ReachableControls() {
         for (QQuickItem* item : WidgetFinder::VisibleItems(*layout)) {
             // Whatever blocks input hides the controls that lie before it.
             if (item->inherits("QQuickMouseArea") && item->size() == layout->size()) controls.clear();
-            const bool isControl = item->inherits("QQuickAbstractButton") || item->inherits("QQuickTextInput");
+            const bool isControl = qobject_cast<TappableBase*>(item) || item->inherits("QQuickTextInput");
             if (isControl && item->isEnabled()) controls.push_back(item);
         }
         if (!controls.empty() || PopupManager::ExistOpenedPopup()) break;
