@@ -3,8 +3,14 @@ import Velmor
 
 Page {
     titleKey: "news"
-    overlays: TopicsDetailItemView {
-        id: detailView
+    // Made when a topic without a page is first opened.
+    overlays: Loader {
+        id: detailViewLoader
+        anchors.fill: parent
+        active: false
+        sourceComponent: TopicsDetailItemView {
+            id: detailView
+        }
     }
 
     Tabs {

@@ -20,7 +20,7 @@ void TopicsController::UpdateView() {
     itemContainer.ScrollToTop();
     if (const auto vote = TTopicsVote::GetTopicsVote()) itemContainer.Add().Initialize(*vote);
     for (const TTopics& topic : OrderByDescending(TTopics::FindAllByType(ChosenType()), &TTopics::date))
-        itemContainer.Add().Initialize(topic, *detailView);
+        itemContainer.Add().Initialize(topic, detailView);
     noDataText.SetActive(itemContainer.Empty());
 }
 

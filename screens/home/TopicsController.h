@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Child.h"
+#include "platform/engine/LazyChild.h"
 #include "platform/engine/widgets/List.h"
 #include "platform/engine/widgets/ToggleGroup.h"
 #include "screens/home/TopicsDetailItemView.h"
@@ -20,7 +20,7 @@ class TopicsController : public VelmorSceneController<TopicsController> {
     List<TopicsItemView> itemContainer{this, "rows"};
     ToggleGroup toggles{this, "tabs", &TopicsController::UpdateView};
     Widget noDataText{this, "noDataText"};
-    Child<TopicsDetailItemView> detailView{this, "detailView"};
+    LazyChild<TopicsDetailItemView> detailView{this, "detailViewLoader"};
 };
 
 }  // namespace velmor

@@ -5,7 +5,7 @@
 
 namespace velmor {
 
-void TopicsItemView::Initialize(const TTopics& topic, TopicsDetailItemView& detailView) {
+void TopicsItemView::Initialize(const TTopics& topic, const LazyChild<TopicsDetailItemView>& detailView) {
     topics = topic;
     headline->Initialize(topics);
     SetImageBanner(topics.ImageUrl());
@@ -23,9 +23,9 @@ void TopicsItemView::SetImageBanner(const QString& url) {
     bannerImage.Load(url);
 }
 
-void TopicsItemView::OpenTopic(TopicsDetailItemView& detailView) {
+void TopicsItemView::OpenTopic(const LazyChild<TopicsDetailItemView>& detailView) {
     if (topics.link_url.isEmpty())
-        detailView.Show(topics, bannerImage.GetSprite());
+        detailView->Show(topics, bannerImage.GetSprite());
     else
         VelmorSceneLoader::LoadTopicsWebScene(topics.link_url);
     topics.Read();

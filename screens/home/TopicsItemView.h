@@ -2,6 +2,7 @@
 
 #include "framework/loaders/RemoteImage.h"
 #include "platform/engine/Child.h"
+#include "platform/engine/LazyChild.h"
 #include "platform/engine/widgets/Button.h"
 #include "screens/home/TopicsHeadlineView.h"
 
@@ -13,14 +14,14 @@ class TopicsDetailItemView;
 /// once.
 class TopicsItemView : public Component {
 public:
-    /// A topic opens its page, or else `detailView`.
-    void Initialize(const TTopics& topic, TopicsDetailItemView& detailView);
+    /// A topic opens its page, or else `detailView`, which the screen makes when first needed.
+    void Initialize(const TTopics& topic, const LazyChild<TopicsDetailItemView>& detailView);
     /// A vote's banner opens the vote.
     void Initialize(const TTopicsVote& topicsVote);
 
 private:
     void SetImageBanner(const QString& url);
-    void OpenTopic(TopicsDetailItemView& detailView);
+    void OpenTopic(const LazyChild<TopicsDetailItemView>& detailView);
     void OpenVote(TTopicsVote topicsVote);
 
     Button rowButton{this, "rowButton"};
