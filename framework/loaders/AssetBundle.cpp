@@ -11,7 +11,7 @@ QString WithoutExtension(const QString& name) {
 
 }  // namespace
 
-std::shared_ptr<const AssetBundle> AssetBundle::Open(const QByteArray& archive) {
+std::shared_ptr<const AssetBundle> AssetBundle::Open(QByteArrayView archive) {
     const auto entries = Zip::Read(archive);
     if (!entries || entries->empty()) return nullptr;
 

@@ -15,7 +15,7 @@ namespace velmor {
 class AssetBundle {
 public:
     /// Null when `archive` is no bundle.
-    static std::shared_ptr<const AssetBundle> Open(const QByteArray& archive);
+    static std::shared_ptr<const AssetBundle> Open(QByteArrayView archive);
 
     /// The file of that name in any letter case. The name may leave out the extension.
     std::optional<QByteArray> Find(const QString& name) const;

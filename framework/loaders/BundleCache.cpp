@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/Files.h"
 #include "platform/device/Folders.h"
+#include "platform/device/MappedFile.h"
 
 namespace velmor::BundleCache {
 namespace {
@@ -23,8 +24,9 @@ QString FileOf(const BundleVersion& version) {
 }  // namespace
 
 std::shared_ptr<const AssetBundle> Read(const BundleVersion& version) {
-    const auto archive = Files::Read(FileOf(version));
-    return archive ? AssetBundle::Open(*archive) : nullptr;
+    // Mapped rather than read: the entries are copied out, and the archive of a sound bundle is large.
+    const auto archive = MappedFile::Open(FileOf(version));
+    return archive ? AssetBundle::Open(archive->Bytes()) : nullptr;
 }
 
 void Write(const BundleVersion& version, const QByteArray& archive) {

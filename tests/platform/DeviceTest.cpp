@@ -1,5 +1,6 @@
 #include "platform/device/Files.h"
 #include "platform/device/Folders.h"
+#include "platform/device/MappedFile.h"
 #include "tests/support/Sandbox.h"
 
 namespace velmor {
@@ -28,6 +29,24 @@ TEST_F(DeviceTest, TheGalleryKeepsEveryPictureAndReportsAFailure) {
     EXPECT_EQ(Files::Read(Path("pictures/Album/car-2.png")), "second");
     EXPECT_TRUE(Files::IsMissing(Path("pictures/Album/killed.png.part")));
     EXPECT_EQ(gallery->Save("third", "Album/car.png", "car.png"), Gallery::Result::Failed);
+}
+
+TEST_F(DeviceTest, AMappedFileKeepsItsBytesWhenTheFileIsReplacedOrRemoved) {
+    Files::Write(Path("bundle"), "first");
+    const auto mapped = MappedFile::Open(Path("bundle"));
+    ASSERT_TRUE(mapped);
+    Files::Write(Path("bundle"), "second");
+    EXPECT_EQ(mapped->Bytes(), "first");
+    Files::Remove(Path("bundle"));
+    EXPECT_EQ(mapped->Bytes(), "first");
+
+    EXPECT_FALSE(MappedFile::Open(Path("bundle")));
+    EXPECT_FALSE(Logged("Cannot read"));
+    Files::Write(Path("empty"), "");
+    EXPECT_EQ(MappedFile::Open(Path("empty"))->Bytes(), "");
+    Files::MakeFolder(Path("folder"));
+    EXPECT_FALSE(MappedFile::Open(Path("folder")));
+    EXPECT_TRUE(Logged("Cannot read"));
 }
 
 TEST_F(DeviceTest, AFixedPositionStandsInForTheSystems) {
