@@ -41,10 +41,17 @@ void Rows::itemChange(ItemChange change, const ItemChangeData& data) {
     if (change == ItemChildAddedChange) {
         connect(data.item, &QQuickItem::heightChanged, this, &Rows::Invalidate);
         connect(data.item, &QQuickItem::visibleChanged, this, &Rows::Invalidate);
+        // A row made into a laid-out list has its width before it completes, so that its texts are laid out once.
+        if (width() > 0) data.item->setWidth(CellWidth());
     }
     if (change == ItemChildRemovedChange) data.item->disconnect(this);
     if (change == ItemChildAddedChange || change == ItemChildRemovedChange || change == ItemVisibleHasChanged)
         Invalidate();
+}
+
+qreal Rows::CellWidth() const {
+    const int count = std::max(columns, 1);
+    return std::max<qreal>(0, (width() - 2 * padding - (count - 1) * spacing) / count);
 }
 
 void Rows::updatePolish() {
@@ -52,7 +59,7 @@ void Rows::updatePolish() {
     const QScopedValueRollback placing(isPlacing, true);
 
     const int count = std::max(columns, 1);
-    const qreal cellWidth = std::max<qreal>(0, (width() - 2 * padding - (count - 1) * spacing) / count);
+    const qreal cellWidth = CellWidth();
     qreal top = topPadding < 0 ? padding : topPadding;
     qreal bottom = top;
     int placed = 0;

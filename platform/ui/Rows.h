@@ -56,6 +56,8 @@ protected:
     void updatePolish() override;
 
 private:
+    /// The width of a column, which every child shown is given.
+    qreal CellWidth() const;
     void Invalidate();
     void TellWhatIsInView();
 
