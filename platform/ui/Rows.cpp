@@ -33,7 +33,12 @@ void Rows::componentComplete() {
 
 void Rows::geometryChange(const QRectF& now, const QRectF& before) {
     QQuickItem::geometryChange(now, before);
-    if (now.width() != before.width()) Invalidate();
+    if (now.width() == before.width()) return;
+    // The children get their width at once, so that a layout still being made lays its texts out at that width only.
+    const qreal cellWidth = CellWidth();
+    for (QQuickItem* child : childItems())
+        if (!child->inherits("QQuickRepeater")) child->setWidth(cellWidth);
+    Invalidate();
 }
 
 void Rows::itemChange(ItemChange change, const ItemChangeData& data) {
