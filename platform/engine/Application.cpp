@@ -12,6 +12,7 @@
 #include "platform/core/Resources.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Screen.h"
+#include "platform/graphics/FontConfiguration.h"
 
 namespace velmor {
 namespace {
@@ -54,6 +55,7 @@ Application::Application(int& argc, char** argv, Display display) {
     // Lets the web view be loaded when a screen first needs it.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QCoreApplication::setApplicationName("Velmor");
+    FontConfiguration::Load();
     qt = std::make_unique<QGuiApplication>(argc, argv);
     if (!Resources::Mount()) Log::Defect("velmor.rcc is missing beside the executable");
     if (!qEnvironmentVariableIsSet("QML_DISK_CACHE_PATH")) {
