@@ -5,6 +5,7 @@
 #include "platform/codec/JsonValue.h"
 #include "platform/codec/Lz4.h"
 #include "platform/codec/MessagePack.h"
+#include "platform/codec/Seal.h"
 #include "platform/codec/Zip.h"
 #include "platform/graphics/Bitmap.h"
 #include "tests/support/Sandbox.h"
@@ -109,6 +110,26 @@ TEST(Bitmap, ASmallFileNeverUnpacksToAHugePictureOrText) {
     const Bitmap decoded = Bitmap::Decode(Bitmap(annotated).EncodePng());
     EXPECT_TRUE(decoded == Bitmap(annotated));
     EXPECT_EQ(decoded.ToQt().textKeys().size(), 0);
+}
+
+TEST(Seal, OpensWhatAnEarlierBuildSealedAndNothingAltered) {
+    // Made by `Close` in an earlier build: saves written then must go on opening.
+    const QByteArray sealed = Hex(
+        "6bf60b41a7f1a97fba955cc6aba06c4fecb61bedf65d41c8ec9307efebba224478f3e9a35d2fcde5c9dd9963a102406cb738e6955d1321"
+        "54848cd1a2a8fadde921e9072feb5282389c8e6a8fd4d442e3eacfea0b115723778a5bcafd");
+    const QByteArray password = "d3f1c8a9b2e7465f90a1c3e5b7d9f2a4";
+    EXPECT_EQ(Seal::Open(sealed, password), "The garage and licence of a returning player");
+    EXPECT_EQ(Seal::Open(*Seal::Close("again", password), password), "again");
+
+    QByteArray altered = sealed;
+    altered[40] = char(altered[40] ^ 1);
+    for (const auto& [bytes, key] :
+         std::initializer_list<std::pair<QByteArray, QByteArray>>{{altered, password},
+                                                                  {sealed, "d3f1c8a9b2e7465f90a1c3e5b7d9f2a5"},
+                                                                  {sealed, ""},
+                                                                  {sealed.chopped(1), password}})
+        EXPECT_EQ(Seal::Open(bytes, key), std::nullopt);
+    EXPECT_EQ(Seal::Close("plain", ""), std::nullopt);
 }
 
 }  // namespace
