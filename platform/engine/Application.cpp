@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 #include "platform/core/AppWide.h"
@@ -57,6 +58,11 @@ Application::Application(int& argc, char** argv, Display display) {
     QCoreApplication::setApplicationName("Velmor");
     FontConfiguration::Load();
     qt = std::make_unique<QGuiApplication>(argc, argv);
+    // Qt's software drawing cuts every large fill and picture conversion into pieces for its global thread pool, which
+    // starts a thread for each core. In a window the size of a phone the pieces are small: starting those threads and
+    // handing the pieces over cost more CPU than doing them, so one thread does them all. Nothing of the app's own
+    // uses that pool.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     if (!Resources::Mount()) Log::Defect("velmor.rcc is missing beside the executable");
     if (!qEnvironmentVariableIsSet("QML_DISK_CACHE_PATH")) {
         const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/qmlcache";
