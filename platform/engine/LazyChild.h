@@ -5,10 +5,11 @@
 namespace velmor {
 
 /// A view that its owner's layout holds in an inactive `Loader`, made the first time code uses it, so that a screen
-/// opens without paying for views that the player may never open.
+/// opens without paying for views that the player may never open. The loader names the view's layout by its file:
+/// a `sourceComponent` would have the layout, and every layout it uses, read and compiled with its owner's.
 ///
-///     // Loader { id: rewardView; anchors.fill: parent; active: false; sourceComponent: ScratchRewardView {} }
-///     LazyChild<ScratchRewardView> rewardView{this, "rewardView"};
+///     // Loader { id: rewardViewLoader; anchors.fill: parent; active: false; source: "ScratchRewardView.qml" }
+///     LazyChild<ScratchRewardView> rewardView{this, "rewardViewLoader"};
 template <class T>
 class LazyChild : public Bindable {
 public:

@@ -110,7 +110,7 @@ Rectangle {
             id: debugPanelLoader
             active: false
             visible: active
-            sourceComponent: StartDebugPanel {}
+            source: "StartDebugPanel.qml"
         }
     }
 
@@ -119,8 +119,6 @@ Rectangle {
         id: termsPopupLoader
         anchors.fill: parent
         active: false
-        sourceComponent: TermsPopup {
-            id: termsPopup
-        }
+        source: "TermsPopup.qml"
     }
 }

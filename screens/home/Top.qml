@@ -65,9 +65,7 @@ Page {
             id: scratchTutorialLoader
             anchors.fill: parent
             active: false
-            sourceComponent: ScratchTutorialView {
-                id: scratchTutorial
-            }
+            source: "ScratchTutorialView.qml"
         }
     ]
 

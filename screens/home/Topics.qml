@@ -8,9 +8,7 @@ Page {
         id: detailViewLoader
         anchors.fill: parent
         active: false
-        sourceComponent: TopicsDetailItemView {
-            id: detailView
-        }
+        source: "TopicsDetailItemView.qml"
     }
 
     Tabs {

@@ -34,25 +34,19 @@ Page {
             id: rewardViewLoader
             anchors.fill: parent
             active: false
-            sourceComponent: ScratchRewardView {
-                id: rewardView
-            }
+            source: "ScratchRewardView.qml"
         },
         Loader {
             id: itemBoxViewLoader
             anchors.fill: parent
             active: false
-            sourceComponent: ScratchItemBoxView {
-                id: itemBoxView
-            }
+            source: "ScratchItemBoxView.qml"
         },
         Loader {
             id: itemDeleteViewLoader
             anchors.fill: parent
             active: false
-            sourceComponent: ScratchItemDeleteView {
-                id: itemDeleteView
-            }
+            source: "ScratchItemDeleteView.qml"
         },
         Item {
             id: canvas
@@ -62,17 +56,13 @@ Page {
             id: tutorialViewLoader
             anchors.fill: parent
             active: false
-            sourceComponent: ScratchTutorialView {
-                id: tutorialView
-            }
+            source: "ScratchTutorialView.qml"
         },
         Loader {
             id: confirmPopupLoader
             anchors.fill: parent
             active: false
-            sourceComponent: ScratchConfirmPopup {
-                id: confirmPopup
-            }
+            source: "ScratchConfirmPopup.qml"
         },
         PopupFrame {
             id: scratchWarningPopup

@@ -93,8 +93,8 @@ TEST(Scratch, ShowsTheStatusTheRatesAndANewLotteryOnce) {
     app.Tap("rewardListButton");
     EXPECT_EQ(app.Text("materRewardListView/rateText"), "12.5%");
     EXPECT_EQ(app.Text("carRewardListView/itemNameText"), "Orvane GT-4 Aurum");
-    app.Tap("rewardView/closeButton");
-    EXPECT_FALSE(app.IsVisible("rewardView"));
+    app.Tap("rewardViewLoader/closeButton");
+    EXPECT_FALSE(app.IsVisible("rewardViewLoader/closeButton"));
     app.Tap("informationButton");
     app.Tap("scratchWarningPopup/closeButton");
     EXPECT_FALSE(app.IsVisible("scratchWarningPopup"));
@@ -137,11 +137,11 @@ TEST(Scratch, TheNewCardsPopupLeadsHereAndTheTutorialStartsOver) {
     app.Tap("tutorialButton");
     ScratchTutorialView::Instance().Show(Callback<>::Unowned([&] { ++endings; }));
     app.Settle();
-    for (int page = 1; page < 4; ++page) app.Tap("tutorialView/nextButton");
+    for (int page = 1; page < 4; ++page) app.Tap("tutorialViewLoader/nextButton");
     app.Tap("startButton");
     app.Tap("tutorialButton");
     EXPECT_EQ(endings, 1);
-    EXPECT_FALSE(app.IsEnabled("tutorialView/backButton"));
+    EXPECT_FALSE(app.IsEnabled("tutorialViewLoader/backButton"));
 }
 
 TEST(ScratchCard, EachCellReportsWhatAStrokeErasedAndOnlyTheLineWins) {
@@ -243,7 +243,7 @@ TEST(ScratchCard, AfterMaintenanceTheScreenCountsTheCardsPlayed) {
     app.Decline();
     EXPECT_EQ(app.Text("scratchCount"), "11");
     app.Tap("scratchButton");
-    EXPECT_EQ(app.Text("confirmPopup/before"), "11");
+    EXPECT_EQ(app.Text("confirmPopupLoader/before"), "11");
 }
 
 TEST(ScratchCard, ThePrizeWaitsUntilTheServerKnowsOfTheEnd) {
@@ -278,14 +278,14 @@ TEST(ScratchItemBox, SendingTheOnlyPrizeOfAPageTurnsBack) {
         for (int id = 9000; auto& item : lottery.box) item.scratchId = ++id;
     });
     OpenItemBox(app);
-    app.Tap("itemBoxView/nextButton");
-    ASSERT_EQ(app.RowCount("itemBoxView/rows"), 1);
+    app.Tap("itemBoxViewLoader/nextButton");
+    ASSERT_EQ(app.RowCount("itemBoxViewLoader/rows"), 1);
 
     app.Tap("sendButton");
     app.Confirm();
     EXPECT_TRUE(app.Message().contains("Kestrel RS Nightjar"));
     EXPECT_EQ(app.server.LastCommand("SendScratchItem")["category_id"], 201);
-    EXPECT_EQ(app.RowCount("itemBoxView/rows"), 30);
+    EXPECT_EQ(app.RowCount("itemBoxViewLoader/rows"), 30);
 }
 
 TEST(ScratchItemBox, TheFilterPassesBetweenTheListsAndEndsWithTheBox) {
@@ -298,18 +298,18 @@ TEST(ScratchItemBox, TheFilterPassesBetweenTheListsAndEndsWithTheBox) {
     EXPECT_FALSE(app.IsEnabled("sendButton"));
 
     app.Tap("organizeBoxButton");
-    EXPECT_TRUE(app.IsVisible("itemDeleteView/deletedText"));
+    EXPECT_TRUE(app.IsVisible("itemDeleteViewLoader/deletedText"));
     Show(app, ScratchSortType::ExpiredItems);
     EXPECT_FALSE(app.IsVisible("deleteButton"));
 
     app.Tap("cancelOrFinishButton");
-    EXPECT_EQ(app.RowCount("itemBoxView/rows"), 2);
+    EXPECT_EQ(app.RowCount("itemBoxViewLoader/rows"), 2);
     EXPECT_FALSE(app.IsEnabled("sendButton"));
     EXPECT_EQ(app.server.Count("GetScratchItemBox"), 1);
 
     app.Tap("closeButton");
     app.Tap("itemBoxButton");
-    EXPECT_EQ(app.RowCount("itemBoxView/rows"), 6);
+    EXPECT_EQ(app.RowCount("itemBoxViewLoader/rows"), 6);
     EXPECT_EQ(app.server.Count("GetScratchItemBox"), 2);
 }
 
@@ -323,17 +323,17 @@ TEST(ScratchItemBox, ADeletionMarksThatPrizeAloneAlsoWhenItWasGone) {
     app.Tap("organizeBoxButton");
     app.server.On("DeleteScratchItem").Nth(2).Fail(3002);
     for (const int row : {0, 2}) {
-        app.Tap(Format("itemDeleteView/rows/{0}/deleteButton", row));
+        app.Tap(Format("itemDeleteViewLoader/rows/{0}/deleteButton", row));
         app.Confirm();
         app.Confirm();
     }
     Show(app, ScratchSortType::Stamp);
     for (const int row : {0, 1, 2})
-        EXPECT_EQ(app.IsVisible(Format("itemDeleteView/rows/{0}/deletedText", row)), row != 1);
+        EXPECT_EQ(app.IsVisible(Format("itemDeleteViewLoader/rows/{0}/deletedText", row)), row != 1);
     EXPECT_EQ(app.Text("cancelOrFinishButton"), "Done");
 
     app.Tap("cancelOrFinishButton");
-    EXPECT_EQ(app.RowCount("itemBoxView/rows"), 2);
+    EXPECT_EQ(app.RowCount("itemBoxViewLoader/rows"), 2);
 }
 
 TEST(ScratchItemBox, AnUnknownPrizeCanBeSentAndCarPartsAreNotListed) {
@@ -343,8 +343,8 @@ TEST(ScratchItemBox, AnUnknownPrizeCanBeSentAndCarPartsAreNotListed) {
         lottery.box[1].prize.category = PrizeCategory::CarParts;
     });
     OpenItemBox(app);
-    EXPECT_EQ(app.RowCount("itemBoxView/rows"), 5);
-    app.Tap("itemBoxView/rows/0/sendButton");
+    EXPECT_EQ(app.RowCount("itemBoxViewLoader/rows"), 5);
+    app.Tap("itemBoxViewLoader/rows/0/sendButton");
     EXPECT_TRUE(app.Message().contains("Unknown item"));
     app.Confirm();
     EXPECT_EQ(app.server.LastCommand("SendScratchItem")["item_id"], 999);
@@ -356,7 +356,7 @@ TEST(ScratchItemBox, WithNothingStoredAndNothingToAskItIsEmptyRatherThanLoading)
     TScratchItemBox::Clear();
     app.Tap("organizeBoxButton");
     EXPECT_FALSE(app.IsCovered());
-    EXPECT_TRUE(app.IsVisible("itemDeleteView/noDataText"));
+    EXPECT_TRUE(app.IsVisible("itemDeleteViewLoader/noDataText"));
 }
 
 void EnterFromTop(Driver& app) {
@@ -372,7 +372,7 @@ TOUR(ScratchLottery) {
     app.Tap("scratchWarningPopup/closeButton");
     app.Tap("rewardListButton");
     app.Snapshot("rates");
-    app.Tap("rewardView/closeButton");
+    app.Tap("rewardViewLoader/closeButton");
     app.Tap("tutorialButton");
     app.Snapshot("tutorial");
     ScratchItemPopup::Instance().Show();
@@ -406,11 +406,11 @@ TOUR(ScratchItemBox) {
     EnterFromTop(app);
     app.Tap("itemBoxButton");
     app.Snapshot("box");
-    app.Tap("itemBoxView/rows/1/sendButton");
+    app.Tap("itemBoxViewLoader/rows/1/sendButton");
     app.Confirm();
     app.Confirm();
     app.Tap("organizeBoxButton");
-    app.Tap("itemDeleteView/rows/0/deleteButton");
+    app.Tap("itemDeleteViewLoader/rows/0/deleteButton");
     app.Snapshot("box-delete");
     app.Confirm();
     app.Confirm();

@@ -37,16 +37,16 @@ TEST(Topics, ATopicWithoutAPageOpensInPlaceAndStaysRead) {
     app.Open("Topics");
     const QString title = app.Text(PlainTopic + QString("/titleField"));
     app.Tap(PlainTopic);
-    EXPECT_EQ(app.Text("detailView/titleField"), title);
-    EXPECT_TRUE(app.IsVisible("detailView/newImage"));
-    EXPECT_FALSE(app.IsVisible("detailView/bannerImage"));
+    EXPECT_EQ(app.Text("detailViewLoader/titleField"), title);
+    EXPECT_TRUE(app.IsVisible("detailViewLoader/newImage"));
+    EXPECT_FALSE(app.IsVisible("detailViewLoader/bannerImage"));
     app.Back();
     EXPECT_EQ(app.Scene(), "Topics");
-    EXPECT_FALSE(app.IsVisible("detailView"));
+    EXPECT_FALSE(app.IsVisible("detailViewLoader/backButton"));
 
     app.Tap("rows/4");
-    EXPECT_TRUE(app.Picture("detailView/bannerImage"));
-    app.Tap("detailView/backButton");
+    EXPECT_TRUE(app.Picture("detailViewLoader/bannerImage"));
+    app.Tap("detailViewLoader/backButton");
     EXPECT_EQ(app.Scene(), "Topics");
 
     app.Open("Topics");
