@@ -83,6 +83,9 @@ TEST(Zip, RoundTripsAndRefusesDamagedOrOversizedArchives) {
     const QByteArray stored = Zip::Write({{"loop.wav", QByteArray(1000, 'a'), false}});
     EXPECT_TRUE(stored.contains(QByteArray(1000, 'a')));
     EXPECT_EQ(Zip::Read(stored), (std::vector<Zip::Entry>{{"loop.wav", QByteArray(1000, 'a')}}));
+    QByteArray damaged = stored;
+    damaged[stored.indexOf(QByteArray(1000, 'a')) + 500] = 'b';
+    EXPECT_FALSE(Zip::Read(damaged));
 
     EXPECT_FALSE(Zip::Read(archive, 1003));
     EXPECT_FALSE(Zip::Read({}));
