@@ -1,9 +1,10 @@
 #include "platform/device/LocationService.h"
 
-#include <QGeoPositionInfoSource>
+#include <cmath>
 
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/device/PositionSource.h"
 
 namespace velmor {
 namespace {
@@ -38,14 +39,10 @@ private:
 /// A desktop without a position source counts as one whose user has switched the service off.
 class SystemLocationService : public LocationService {
 public:
-    SystemLocationService() : source(QGeoPositionInfoSource::createDefaultSource(nullptr)) {
-        if (!source) return;
-        source->setUpdateInterval(UpdateMilliseconds);
-        QObject::connect(source.get(), &QGeoPositionInfoSource::positionUpdated,
-                         [this](const QGeoPositionInfo& fix) { Take(fix); });
-        QObject::connect(source.get(), &QGeoPositionInfoSource::errorOccurred,
-                         [this](QGeoPositionInfoSource::Error error) { Fail(error); });
-    }
+    SystemLocationService()
+        : source(PositionSource::Open(UpdateMilliseconds,
+                                      {.onFix = [this](const PositionSource::Fix& fix) { Take(fix); },
+                                       .onError = [this](int error, bool isTimeout) { Fail(error, isTimeout); }})) {}
 
     bool IsEnabledByUser() const override { return source != nullptr; }
     LocationServiceStatus Status() const override { return status; }
@@ -54,38 +51,38 @@ public:
     void Start() override {
         if (status == Initializing || status == Running) return;
         status = source ? Initializing : Failed;
-        if (source) source->startUpdates();
+        if (source) source->Start();
     }
 
     void Stop() override {
         status = Stopped;
-        if (source) source->stopUpdates();
+        if (source) source->Stop();
     }
 
 private:
     static float Known(double value) { return std::isfinite(value) ? static_cast<float>(value) : 0; }
 
-    void Take(const QGeoPositionInfo& fix) {
-        if (status == Stopped || !fix.isValid()) return;
+    void Take(const PositionSource::Fix& fix) {
+        if (status == Stopped) return;
         status = Running;
-        lastData = {.latitude = Known(fix.coordinate().latitude()),
-                    .longitude = Known(fix.coordinate().longitude()),
-                    .altitude = Known(fix.coordinate().altitude()),
-                    .horizontalAccuracy = Known(fix.attribute(QGeoPositionInfo::HorizontalAccuracy)),
-                    .verticalAccuracy = Known(fix.attribute(QGeoPositionInfo::VerticalAccuracy)),
-                    .timestamp = static_cast<double>(fix.timestamp().toSecsSinceEpoch())};
+        lastData = {.latitude = Known(fix.latitude),
+                    .longitude = Known(fix.longitude),
+                    .altitude = Known(fix.altitude),
+                    .horizontalAccuracy = Known(fix.horizontalAccuracy),
+                    .verticalAccuracy = Known(fix.verticalAccuracy),
+                    .timestamp = fix.timestamp};
     }
 
-    void Fail(QGeoPositionInfoSource::Error error) {
+    void Fail(int error, bool isTimeout) {
         // After a time-out the source keeps trying.
-        if (status == Stopped || error == QGeoPositionInfoSource::UpdateTimeoutError) return;
+        if (status == Stopped || isTimeout) return;
         Log::Warning("The position source failed with error {0}", error);
         status = Failed;
     }
 
     LocationServiceStatus status = Stopped;
     LocationInfo lastData;
-    std::unique_ptr<QGeoPositionInfoSource> source;
+    std::unique_ptr<PositionSource> source;
 };
 
 }  // namespace

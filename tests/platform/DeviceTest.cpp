@@ -57,5 +57,17 @@ TEST_F(DeviceTest, AFixedPositionStandsInForTheSystems) {
     EXPECT_EQ(service->LastData().longitude, 139.25);
 }
 
+TEST_F(DeviceTest, WithoutAFixedPositionTheSystemsSourceIsOpenedFromItsLibrary) {
+    LocationService::SetFixedPosition(std::nullopt);
+    const auto service = LocationService::MakeDesktop();
+    service->Start();
+    // A machine without a source counts as one whose user switched it off.
+    EXPECT_EQ(service->Status(),
+              service->IsEnabledByUser() ? LocationServiceStatus::Initializing : LocationServiceStatus::Failed);
+    service->Stop();
+    EXPECT_EQ(service->Status(), LocationServiceStatus::Stopped);
+    EXPECT_FALSE(Logged("The position is not at hand"));
+}
+
 }  // namespace
 }  // namespace velmor

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace velmor {
+
+/// The system's source of position fixes. It lives in a library of its own, velmor-location, which is opened when the
+/// position is first asked for: linked to the app, Qt's position library would be loaded and relocated at every start,
+/// before the first frame. Only standard types cross between the two.
+class PositionSource {
+public:
+    /// One fix as the system gives it; what it does not know is not finite.
+    struct Fix {
+        double latitude = 0;
+        double longitude = 0;
+        double altitude = 0;
+        double horizontalAccuracy = 0;
+        double verticalAccuracy = 0;
+        /// Unix seconds.
+        double timestamp = 0;
+    };
+
+    struct Listener {
+        std::function<void(const Fix&)> onFix;
+        /// The system's error code, and whether it was only a fix that did not come in time.
+        std::function<void(int error, bool isTimeout)> onError;
+    };
+
+    virtual ~PositionSource() = default;
+    virtual void Start() = 0;
+    virtual void Stop() = 0;
+
+    /// The system's source, giving a fix every `updateMilliseconds`; null when the system has none, or when the library
+    /// cannot be opened, which is a defect.
+    static std::unique_ptr<PositionSource> Open(int updateMilliseconds, Listener listener);
+};
+
+}  // namespace velmor
