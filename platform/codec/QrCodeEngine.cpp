@@ -1,19 +1,14 @@
 #include "platform/codec/QrCodeEngine.h"
 
-#include <QCoreApplication>
-#include <QLibrary>
-
-#include "platform/core/Log.h"
+#include "platform/core/OpenedLibrary.h"
 
 namespace velmor {
 
 QrCodeEngine* QrCodeEngine::Get() {
-    static QrCodeEngine* const engine = []() -> QrCodeEngine* {
-        QLibrary library(QCoreApplication::applicationDirPath() + "/velmor-qrcode");
-        const auto entry = reinterpret_cast<QrCodeEngine* (*)()>(library.resolve("VelmorQrCodeEngine"));
-        if (entry) return entry();
-        Log::Defect("QR codes can be neither drawn nor read: {0}", library.errorString());
-        return nullptr;
+    static QrCodeEngine* const engine = [] {
+        const auto entry = reinterpret_cast<QrCodeEngine* (*)()>(
+            OpenedLibrary::Resolve("velmor-qrcode", "VelmorQrCodeEngine", "QR codes can be neither drawn nor read"));
+        return entry ? entry() : nullptr;
     }();
     return engine;
 }

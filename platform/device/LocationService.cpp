@@ -1,7 +1,5 @@
 #include "platform/device/LocationService.h"
 
-#include <cmath>
-
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/device/PositionSource.h"
@@ -41,7 +39,7 @@ class SystemLocationService : public LocationService {
 public:
     SystemLocationService()
         : source(PositionSource::Open(UpdateMilliseconds,
-                                      {.onFix = [this](const PositionSource::Fix& fix) { Take(fix); },
+                                      {.onFix = [this](const LocationInfo& fix) { Take(fix); },
                                        .onError = [this](int error, bool isTimeout) { Fail(error, isTimeout); }})) {}
 
     bool IsEnabledByUser() const override { return source != nullptr; }
@@ -60,17 +58,10 @@ public:
     }
 
 private:
-    static float Known(double value) { return std::isfinite(value) ? static_cast<float>(value) : 0; }
-
-    void Take(const PositionSource::Fix& fix) {
+    void Take(const LocationInfo& fix) {
         if (status == Stopped) return;
         status = Running;
-        lastData = {.latitude = Known(fix.latitude),
-                    .longitude = Known(fix.longitude),
-                    .altitude = Known(fix.altitude),
-                    .horizontalAccuracy = Known(fix.horizontalAccuracy),
-                    .verticalAccuracy = Known(fix.verticalAccuracy),
-                    .timestamp = fix.timestamp};
+        lastData = fix;
     }
 
     void Fail(int error, bool isTimeout) {

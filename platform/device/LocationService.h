@@ -4,21 +4,11 @@
 
 #include "platform/core/LatLng.h"
 #include "platform/device/Device.h"
+#include "platform/device/LocationInfo.h"
 
 namespace velmor {
 
 enum class LocationServiceStatus { Stopped, Initializing, Running, Failed };
-
-/// One position fix. Lengths are metres, and what the source does not know is 0.
-struct LocationInfo {
-    float latitude = 0;
-    float longitude = 0;
-    float altitude = 0;
-    float horizontalAccuracy = 0;
-    float verticalAccuracy = 0;
-    /// Unix seconds.
-    double timestamp = 0;
-};
 
 /// The phone's position source.
 class LocationService : public Device<LocationService> {

@@ -1,20 +1,14 @@
 #include "platform/device/MediaServices.h"
 
-#include <QCoreApplication>
-#include <QLibrary>
-
-#include "platform/core/Log.h"
+#include "platform/core/OpenedLibrary.h"
 
 namespace velmor {
 
 MediaServices* MediaServices::Get() {
-    // The library is the process's, like the sound system it opens, so it stays loaded across restarts of the app.
-    static MediaServices* const services = []() -> MediaServices* {
-        QLibrary library(QCoreApplication::applicationDirPath() + "/velmor-media");
-        const auto entry = reinterpret_cast<MediaServices* (*)()>(library.resolve("VelmorMediaServices"));
-        if (entry) return entry();
-        Log::Defect("The sound and the camera are not at hand: {0}", library.errorString());
-        return nullptr;
+    static MediaServices* const services = [] {
+        const auto entry = reinterpret_cast<MediaServices* (*)()>(
+            OpenedLibrary::Resolve("velmor-media", "VelmorMediaServices", "The sound and the camera are not at hand"));
+        return entry ? entry() : nullptr;
     }();
     return services;
 }

@@ -3,26 +3,17 @@
 #include <functional>
 #include <memory>
 
+#include "platform/device/LocationInfo.h"
+
 namespace velmor {
 
 /// The system's source of position fixes. It lives in a library of its own, velmor-location, which is opened when the
 /// position is first asked for: linked to the app, Qt's position library would be loaded and relocated at every start,
-/// before the first frame. Only standard types cross between the two.
+/// before the first frame. Only standard types and plain records cross between the two.
 class PositionSource {
 public:
-    /// One fix as the system gives it; what it does not know is not finite.
-    struct Fix {
-        double latitude = 0;
-        double longitude = 0;
-        double altitude = 0;
-        double horizontalAccuracy = 0;
-        double verticalAccuracy = 0;
-        /// Unix seconds.
-        double timestamp = 0;
-    };
-
     struct Listener {
-        std::function<void(const Fix&)> onFix;
+        std::function<void(const LocationInfo&)> onFix;
         /// The system's error code, and whether it was only a fix that did not come in time.
         std::function<void(int error, bool isTimeout)> onError;
     };

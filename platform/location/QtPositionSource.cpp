@@ -1,5 +1,7 @@
 // velmor-location: the system's position source through Qt Positioning, opened by `PositionSource::Open`.
 
+#include <cmath>
+
 #include <QGeoPositionInfoSource>
 
 #include "platform/device/PositionSource.h"
@@ -24,13 +26,16 @@ public:
     void Stop() override { source->stopUpdates(); }
 
 private:
+    /// The system marks what it does not know as not finite.
+    static float Known(double value) { return std::isfinite(value) ? static_cast<float>(value) : 0; }
+
     void Take(const QGeoPositionInfo& fix) {
         if (!fix.isValid()) return;
-        listener.onFix({.latitude = fix.coordinate().latitude(),
-                        .longitude = fix.coordinate().longitude(),
-                        .altitude = fix.coordinate().altitude(),
-                        .horizontalAccuracy = fix.attribute(QGeoPositionInfo::HorizontalAccuracy),
-                        .verticalAccuracy = fix.attribute(QGeoPositionInfo::VerticalAccuracy),
+        listener.onFix({.latitude = Known(fix.coordinate().latitude()),
+                        .longitude = Known(fix.coordinate().longitude()),
+                        .altitude = Known(fix.coordinate().altitude()),
+                        .horizontalAccuracy = Known(fix.attribute(QGeoPositionInfo::HorizontalAccuracy)),
+                        .verticalAccuracy = Known(fix.attribute(QGeoPositionInfo::VerticalAccuracy)),
                         .timestamp = static_cast<double>(fix.timestamp().toSecsSinceEpoch())});
     }
 
