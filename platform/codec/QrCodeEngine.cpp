@@ -5,11 +5,8 @@
 namespace velmor {
 
 QrCodeEngine* QrCodeEngine::Get() {
-    static QrCodeEngine* const engine = [] {
-        const auto entry = reinterpret_cast<QrCodeEngine* (*)()>(
-            OpenedLibrary::Resolve("velmor-qrcode", "VelmorQrCodeEngine", "QR codes can be neither drawn nor read"));
-        return entry ? entry() : nullptr;
-    }();
+    static QrCodeEngine* const engine = OpenedLibrary::Make<QrCodeEngine>("velmor-qrcode", "VelmorQrCodeEngine",
+                                                                          "QR codes can be neither drawn nor read");
     return engine;
 }
 

@@ -5,11 +5,8 @@
 namespace velmor {
 
 MediaServices* MediaServices::Get() {
-    static MediaServices* const services = [] {
-        const auto entry = reinterpret_cast<MediaServices* (*)()>(
-            OpenedLibrary::Resolve("velmor-media", "VelmorMediaServices", "The sound and the camera are not at hand"));
-        return entry ? entry() : nullptr;
-    }();
+    static MediaServices* const services = OpenedLibrary::Make<MediaServices>(
+        "velmor-media", "VelmorMediaServices", "The sound and the camera are not at hand");
     return services;
 }
 
