@@ -1,6 +1,7 @@
 #include "platform/device/Files.h"
 
 #include <cerrno>
+#include <cstdio>
 
 #include <QDir>
 #include <QFile>
@@ -51,6 +52,22 @@ bool WriteNew(const QByteArray& name, const QByteArray& bytes, Durability durabi
     return ::close(file) == 0 && written;
 }
 
+/// Puts the draft in the file's place. ext4 starts writing a file out when it is renamed over another, to spare
+/// programs that never flush an empty file after a power cut, and that costs more than the whole write. A cached
+/// file is left to the system to flush, so it changes places with the old one, which the file system does not flush
+/// for, and the old one is then removed: the app still sees the old bytes or the new ones whenever it dies. Where the
+/// file is new, is no plain file (a swap would move a folder aside) or the file system cannot swap, a plain rename
+/// does.
+bool Replace(const QByteArray& draft, const QByteArray& path, Durability durability) {
+    struct stat old{};
+    if (durability == Durability::Cached && ::lstat(path, &old) == 0 && S_ISREG(old.st_mode) &&
+        ::renameat2(AT_FDCWD, draft, AT_FDCWD, path, RENAME_EXCHANGE) == 0) {
+        ::unlink(draft);
+        return true;
+    }
+    return ::rename(draft, path) == 0;
+}
+
 /// A rename is on the disk only once its folder is.
 void FlushFolder(const QString& path) {
     const int folder = ::open(Native(path), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -85,7 +102,7 @@ bool Write(const QString& path, const QByteArray& bytes, Durability durability) 
     // One fixed name for each file, so that what a killed app leaves behind does not pile up.
     const QByteArray draft = Native(path + DraftSuffix);
     ::unlink(draft);
-    if (!WriteNew(draft, bytes, durability) || ::rename(draft, Native(path)) != 0) {
+    if (!WriteNew(draft, bytes, durability) || !Replace(draft, Native(path), durability)) {
         Failed("write", path);
         ::unlink(draft);
         return false;

@@ -11,7 +11,8 @@ namespace velmor::Files {
 enum class Durability {
     /// On the disk when the write returns, so that it also survives a power cut.
     Flushed,
-    /// Left to the system to flush: much faster, for what can be downloaded again.
+    /// Left to the system to flush: much faster, for what can be downloaded again. After a power cut the file may be
+    /// empty.
     Cached,
 };
 

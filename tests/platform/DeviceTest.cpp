@@ -1,3 +1,6 @@
+#include <QFileInfo>
+
+#include "platform/core/Format.h"
 #include "platform/device/Files.h"
 #include "platform/device/Folders.h"
 #include "platform/device/MappedFile.h"
@@ -29,6 +32,27 @@ TEST_F(DeviceTest, TheGalleryKeepsEveryPictureAndReportsAFailure) {
     EXPECT_EQ(Files::Read(Path("pictures/Album/car-2.png")), "second");
     EXPECT_TRUE(Files::IsMissing(Path("pictures/Album/killed.png.part")));
     EXPECT_EQ(gallery->Save("third", "Album/car.png", "car.png"), Gallery::Result::Failed);
+}
+
+TEST_F(DeviceTest, EitherDurabilityReplacesAFileWholeLeavingNoDraftAndNeverAFolder) {
+    for (const Files::Durability durability : {Files::Durability::Flushed, Files::Durability::Cached}) {
+        const QString file = Path(Format("{0}/file", static_cast<int>(durability)));
+        ASSERT_TRUE(Files::Write(file, "first", durability));
+        const auto mapped = MappedFile::Open(file);
+        Files::Write(file + ".part", "left by a killed write", durability);
+        ASSERT_TRUE(Files::Write(file, "second", durability));
+
+        EXPECT_EQ(Files::Read(file), "second");
+        EXPECT_EQ(mapped->Bytes(), "first");
+        EXPECT_TRUE(Files::IsMissing(file + ".part"));
+        EXPECT_FALSE(QFileInfo(file).permissions() & (QFile::ReadGroup | QFile::ReadOther));
+
+        const QString folder = Path(Format("{0}/folder", static_cast<int>(durability)));
+        Files::MakeFolder(folder + "/inside");
+        EXPECT_FALSE(Files::Write(folder, "bytes", durability));
+        EXPECT_TRUE(QFileInfo(folder + "/inside").isDir());
+        EXPECT_TRUE(Files::IsMissing(folder + ".part"));
+    }
 }
 
 TEST_F(DeviceTest, AMappedFileKeepsItsBytesWhenTheFileIsReplacedOrRemoved) {
