@@ -1,10 +1,12 @@
 #include "framework/loaders/ImageLoader.h"
 
+#include <QCache>
 #include <QScopeGuard>
 
 #include "framework/config/BaseConfig.h"
 #include "framework/loaders/Download.h"
 #include "framework/storage/Hash.h"
+#include "platform/core/AppWide.h"
 #include "platform/core/Log.h"
 #include "platform/device/Files.h"
 #include "platform/device/Folders.h"
@@ -17,6 +19,22 @@ const QString CacheDirectoryName = "__ImageCache";
 /// Also what the log gets to see: a query may carry a signature.
 QString WithoutQuery(const QString& url) {
     return url.trimmed().section('?', 0, 0);
+}
+
+/// A list drawn again from refreshed rows asks for every banner anew, and mostly gets the very file it got a moment
+/// before. A bitmap's pixels never change, so bytes decoded lately give the bitmap they gave then.
+struct DecodedPictures {
+    static constexpr qsizetype Bytes = 2 << 20;
+
+    QCache<QByteArray, Bitmap> bitmaps{Bytes};
+};
+
+Bitmap Decode(const QByteArray& bytes) {
+    auto& decoded = AppWide<DecodedPictures>().bitmaps;
+    if (const Bitmap* known = decoded.object(bytes)) return *known;
+    Bitmap picture = Bitmap::Decode(bytes);
+    if (picture) decoded.insert(bytes, new Bitmap(picture), qsizetype{4} * picture.Width() * picture.Height());
+    return picture;
 }
 
 QString AddressToRequest(const QString& url) {
@@ -91,7 +109,7 @@ Routine ImageLoader::LoadRoutine(std::shared_ptr<State> state) {
     const QString file = Folders::Cache() + '/' + MakeCacheFilePath(state->url);
     if (const auto cached = state->useCache ? Files::Read(file) : std::nullopt) {
         co_await NextFrame();
-        if (const Bitmap picture = Bitmap::Decode(*cached)) co_return Finish(state, picture);
+        if (const Bitmap picture = Decode(*cached)) co_return Finish(state, picture);
         Files::Remove(file);
     }
 
@@ -100,7 +118,7 @@ Routine ImageLoader::LoadRoutine(std::shared_ptr<State> state) {
     if (!body) co_return co_await RetryRoutine(state);
 
     co_await NextFrame();
-    const Bitmap picture = Bitmap::Decode(*body);
+    const Bitmap picture = Decode(*body);
     if (!picture)
         Log::Error("The answer is no picture: {0}", WithoutQuery(state->url));
     else if (state->useCache)

@@ -77,6 +77,24 @@ TEST_F(ImageLoading, TheCacheAnswersUntilItIsDamagedOrCleared) {
     EXPECT_FALSE(Logged("hush"));
 }
 
+TEST_F(ImageLoading, TheSameBytesGiveTheSamePictureAndOtherBytesTheirOwn) {
+    const QString url = Serve("/a.png", 3);
+    std::vector<Bitmap> pictures;
+    const auto load = [&] {
+        ImageLoader::Instance().Load(url)->Complete(
+            {&Owner(), [&](const ImageLoader::Response& response) { pictures.push_back(response.Texture); }});
+        Wait(0.2);
+    };
+
+    load();
+    load();
+    Files::Write(CacheFile(url), Blank(4).EncodePng());
+    load();
+    ASSERT_EQ(pictures.size(), 3U);
+    EXPECT_TRUE(pictures[0].IsSame(pictures[1]));
+    EXPECT_EQ(pictures[2].Width(), 4);
+}
+
 TEST_F(ImageLoading, FailsOnceAndCachesNothing) {
     server.On("/page.png").Body("<html>");
     Load(server.Url("/page.png"));
