@@ -1,5 +1,8 @@
 #include "framework/config/Settings.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include <QDir>
 #include <QRegularExpression>
 #include <QUrl>
@@ -19,21 +22,28 @@ constexpr size_t MaxDebugAccounts = 2;
     throw SettingsError(Format("The setting \"{0}\" {1}", name, reason).toStdString());
 }
 
-bool Matches(const QString& text, const QString& pattern) {
-    return QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(text).hasMatch();
-}
-
 void RequirePresent(const char* name, const QString& value) {
     if (value.isEmpty()) Refuse(name, "is missing");
 }
 
-void RequireForm(const char* name, const QString& value, const QString& pattern, const QString& form) {
+/// The forms are plain enough to be checked a character at a time: as patterns they would be compiled to machine
+/// code at every start.
+void RequireForm(const char* name, const QString& value, bool isOfForm, const QString& form) {
     RequirePresent(name, value);
-    if (!Matches(value, pattern)) Refuse(name, "must be " + form);
+    if (!isOfForm) Refuse(name, "must be " + form);
+}
+
+/// Whether every character is an ASCII letter or digit, an underscore or one of `others`.
+bool IsWord(const QString& text, QStringView others = {}) {
+    return std::ranges::all_of(
+        text, [&](QChar c) { return (c.isLetterOrNumber() && c.unicode() < 0x80) || c == u'_' || others.contains(c); });
 }
 
 void RequireHex(const char* name, const QString& value, int digits) {
-    RequireForm(name, value, QString("[0-9a-fA-F]{%1}").arg(digits), Format("{0} hexadecimal digits", digits));
+    const bool isHex = value.size() == digits && std::ranges::all_of(value, [](QChar c) {
+                           return c.unicode() < 0x80 && std::isxdigit(c.unicode());
+                       });
+    RequireForm(name, value, isHex, Format("{0} hexadecimal digits", digits));
 }
 
 void RequirePage(const char* name, const QString& value) {
@@ -94,13 +104,16 @@ Settings Read(const QByteArray& text) {
 }  // namespace
 
 void Settings::Validate() const {
-    RequireForm("environment", environment, "Development|Production|Test", "Development, Production or Test");
-    if (!language.isEmpty()) RequireForm("language", language, "Japanese|English", "Japanese or English");
+    RequireForm("environment", environment, QStringList{"Development", "Production", "Test"}.contains(environment),
+                "Development, Production or Test");
+    if (!language.isEmpty())
+        RequireForm("language", language, language == "Japanese" || language == "English", "Japanese or English");
     if (debugAccounts.size() > MaxDebugAccounts) Refuse("debugAccounts", "must hold at most two accounts");
     for (const QString& account : debugAccounts) RequireHex("debugAccounts", account, 32);
 
     RequireBase("apiServer", apiServer);
-    if (!Matches(QUrl(apiServer).path(), ".*/api/?")) Refuse("apiServer", "must end in /api");
+    if (const QString path = QUrl(apiServer).path(); !path.endsWith("/api") && !path.endsWith("/api/"))
+        Refuse("apiServer", "must end in /api");
     RequireBase("assetServer", assetServer);
     AllowBase("imageServer", imageServer);
     RequireBase("officialSite", officialSite);
@@ -121,8 +134,10 @@ void Settings::Validate() const {
     RequireHex("signUpSecret", signUpSecret, 64);
     RequireHex("fileKey", fileKey, 32);
     RequireHex("fileIV", fileIV, 32);
-    RequireForm("savePassword", savePassword, R"(\w{16,})", "16 or more letters, digits and underscores");
-    RequireForm("textDetectionKey", textDetectionKey, R"([\w-]+)", "letters, digits, underscores and hyphens");
+    RequireForm("savePassword", savePassword, savePassword.size() >= 16 && IsWord(savePassword),
+                "16 or more letters, digits and underscores");
+    RequireForm("textDetectionKey", textDetectionKey, IsWord(textDetectionKey, u"-"),
+                "letters, digits, underscores and hyphens");
     RequirePresent("accountScope", accountScope);
 
     if (fixedPosition && !(std::abs(fixedPosition->latitude) <= 90 && std::abs(fixedPosition->longitude) <= 180))
