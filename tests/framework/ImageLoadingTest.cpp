@@ -78,21 +78,31 @@ TEST_F(ImageLoading, TheCacheAnswersUntilItIsDamagedOrCleared) {
 }
 
 TEST_F(ImageLoading, TheSameBytesGiveTheSamePictureAndOtherBytesTheirOwn) {
-    const QString url = Serve("/a.png", 3);
+    // A one-pixel picture in a file of three megabytes, padded with comments.
+    QByteArray large = Blank(1).EncodeJpeg();
+    const QByteArray comment = QByteArray::fromHex("fffeffff") + QByteArray(0xffff - 2, 'c');
+    for (int padded = 0; padded < 48; ++padded) large.insert(2, comment);
+    server.On("/large.jpg").Body(large);
+
     std::vector<Bitmap> pictures;
-    const auto load = [&] {
+    const auto load = [&](const QString& url) {
         ImageLoader::Instance().Load(url)->Complete(
             {&Owner(), [&](const ImageLoader::Response& response) { pictures.push_back(response.Texture); }});
         Wait(0.2);
     };
 
-    load();
-    load();
+    const QString url = Serve("/a.png", 3);
+    load(url);
+    load(url);
     Files::Write(CacheFile(url), Blank(4).EncodePng());
-    load();
-    ASSERT_EQ(pictures.size(), 3U);
+    load(url);
+    load(server.Url("/large.jpg"));
+    load(server.Url("/large.jpg"));
+    ASSERT_EQ(pictures.size(), 5U);
     EXPECT_TRUE(pictures[0].IsSame(pictures[1]));
     EXPECT_EQ(pictures[2].Width(), 4);
+    EXPECT_EQ(pictures[4].Width(), 1);
+    EXPECT_FALSE(pictures[3].IsSame(pictures[4])) << "the large file is more than the memory holds";
 }
 
 TEST_F(ImageLoading, FailsOnceAndCachesNothing) {
