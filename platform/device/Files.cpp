@@ -52,12 +52,11 @@ bool WriteNew(const QByteArray& name, const QByteArray& bytes, Durability durabi
     return ::close(file) == 0 && written;
 }
 
-/// Puts the draft in the file's place. ext4 starts writing a file out when it is renamed over another, to spare
-/// programs that never flush an empty file after a power cut, and that costs more than the whole write. A cached
-/// file is left to the system to flush, so it changes places with the old one, which the file system does not flush
-/// for, and the old one is then removed: the app still sees the old bytes or the new ones whenever it dies. Where the
-/// file is new, is no plain file (a swap would move a folder aside) or the file system cannot swap, a plain rename
-/// does.
+/// Puts the draft in the file's place. ext4 starts writing out a file that is renamed over another, its guard for
+/// programs that never flush, and that costs more than the whole write. A cached file is left to the system to flush,
+/// so it is swapped with the old one instead, which ext4 does not write out for, and the old one is then removed:
+/// whenever the app dies, the file holds the old bytes or the new ones. A new file, one that is no plain file (a swap
+/// would move a folder aside) or a file system that cannot swap gets a plain rename.
 bool Replace(const QByteArray& draft, const QByteArray& path, Durability durability) {
     struct stat old{};
     if (durability == Durability::Cached && ::lstat(path, &old) == 0 && S_ISREG(old.st_mode) &&
