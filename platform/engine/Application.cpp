@@ -58,6 +58,7 @@ Application::Application(int& argc, char** argv, Display display) {
     QCoreApplication::setApplicationName("Velmor");
     FontConfiguration::Load();
     qt = std::make_unique<QGuiApplication>(argc, argv);
+    FontConfiguration::UseAppFont();
     // Qt's software drawing cuts every large fill and picture conversion into pieces for its global thread pool, which
     // starts a thread for each core. In a window the size of a phone the pieces are small: starting those threads and
     // handing the pieces over cost more CPU than doing them, so one thread does them all. Nothing of the app's own

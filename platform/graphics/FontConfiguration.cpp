@@ -1,11 +1,17 @@
 #include "platform/graphics/FontConfiguration.h"
 
+#include <QFont>
+#include <QGuiApplication>
 #include <QtGlobal>
 
 #include <fontconfig/fontconfig.h>
 
 namespace velmor::FontConfiguration {
 namespace {
+
+/// It lacks the full-width Latin letters that names are typed in; those come from VL Gothic as the fallback.
+constexpr char Family[] = "M PLUS 1";
+constexpr int BodyPixelSize = 28;
 
 /// The folders and caches are those of the machine's own configuration. Every text of the app is set in one family
 /// that has the weights it uses, so no rule of substitution or synthesis is needed.
@@ -36,6 +42,12 @@ void Load() {
         FcConfigSetCurrent(config);
     // The current configuration holds a reference of its own.
     FcConfigDestroy(config);
+}
+
+void UseAppFont() {
+    QFont font(Family);
+    font.setPixelSize(BodyPixelSize);
+    QGuiApplication::setFont(font);
 }
 
 }  // namespace velmor::FontConfiguration

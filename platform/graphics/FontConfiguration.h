@@ -10,4 +10,9 @@ namespace velmor::FontConfiguration {
 /// configuration, or the app's cannot be loaded, fontconfig loads its own as it always would.
 void Load();
 
+/// Makes the app's one family, at the size of body text, the font of every text that names no other, once the
+/// application exists. A label then sets only what differs from it: each font binding in the base of the app's texts
+/// was evaluated for every text that a page made. Layouts read the size as `Theme.body`.
+void UseAppFont();
+
 }  // namespace velmor::FontConfiguration

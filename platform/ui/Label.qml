@@ -1,7 +1,8 @@
 import QtQuick
 import Velmor
 
-// One line of plain text, elided when it does not fit. `key` gives it a localised caption.
+// One line of plain text, elided when it does not fit, in the app's font at the size of body text unless it says
+// otherwise. `key` gives it a localised caption.
 Text {
     id: label
 
@@ -14,6 +15,4 @@ Text {
     color: Theme.text
     elide: Text.ElideRight
     verticalAlignment: Text.AlignVCenter
-    font.family: Theme.fontFamily
-    font.pixelSize: Theme.body
 }

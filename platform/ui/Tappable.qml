@@ -8,8 +8,6 @@ TappableBase {
     text: key ? Texts.get(key) : ""
     implicitWidth: Math.max(Theme.touch, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(Theme.touch, implicitContentHeight + topPadding + bottomPadding)
-    font.family: Theme.fontFamily
-    font.pixelSize: Theme.body
     Accessible.role: Accessible.Button
     Accessible.name: text
 }

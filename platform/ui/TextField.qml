@@ -21,7 +21,6 @@ TextInput {
     color: enabled ? Theme.text : Theme.disabled
     selectionColor: Theme.primary
     selectedTextColor: Theme.background
-    font.family: Theme.fontFamily
     font.pixelSize: Theme.large
     Accessible.role: controlRole
     Accessible.name: Texts.get(key)

@@ -22,11 +22,10 @@ QtObject {
     readonly property color white: "#FFFFFF"
     readonly property color clear: "#00000000"
 
-    // It lacks the full-width Latin letters that names are typed in; those come from VL Gothic as the fallback.
-    readonly property string fontFamily: "M PLUS 1"
     readonly property int tiny: 22
     readonly property int small: 24
-    readonly property int body: 28
+    // The size of a text that names none.
+    readonly property int body: Qt.application.font.pixelSize
     readonly property int large: 34
     readonly property int huge: 44
 

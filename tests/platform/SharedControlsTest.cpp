@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QFontInfo>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -197,6 +198,41 @@ TEST(SharedControls, ContentLiesInsideThePaddingsAndTheBackgroundInsideTheInsets
 
     screen.Root().Find("bound").Set("topPadding", 20);
     EXPECT_EQ(part("bound", "contentItem"), QRectF(0, 20, 400, 160));
+}
+
+struct Typefaces : Component {};
+
+/// Every text is set in the app's family, at the size of body text unless it names another; a control's caption takes
+/// the control's font.
+TEST(SharedControls, TextsThatNameNoFontAreSetInTheAppsFamilyAtBodySize) {
+    Sandbox sandbox;
+    auto& screen = OpenTestScene<Typefaces>(sandbox, R"(
+        Column {
+            Label { id: label; text: "Velmor" }
+            Caption { id: caption; text: "Velmor" }
+            Heading { id: heading; text: "Velmor" }
+            Button { id: button; text: "Velmor" }
+            Button { id: compact; text: "Velmor"; compact: true }
+            TextField { id: field; text: "Velmor" }
+        })");
+    const auto font = [&](const char* id, const char* part = nullptr) {
+        const Widget widget = screen.Root().Find(id);
+        return (part ? Widget::Wrap(nullptr, widget.Get(part).value<QObject*>()) : widget).Get("font").value<QFont>();
+    };
+    const int body = screen.Root().Find("label").Get("font.pixelSize").toInt();
+    EXPECT_EQ(body, 28);
+    for (const auto& [id, part, size, isBold] :
+         {std::tuple<const char*, const char*, int, bool>("label", nullptr, body, false),
+          {"caption", nullptr, 24, false},
+          {"heading", nullptr, 34, true},
+          {"button", "contentItem", body, true},
+          {"compact", "contentItem", 24, true},
+          {"field", nullptr, 34, false}}) {
+        const QFont shown = font(id, part);
+        EXPECT_EQ(QFontInfo(shown).family(), "M PLUS 1") << id;
+        EXPECT_EQ(shown.pixelSize(), size) << id;
+        EXPECT_EQ(shown.bold(), isBold) << id;
+    }
 }
 
 struct Toggles : Component {
