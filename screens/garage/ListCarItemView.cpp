@@ -31,9 +31,9 @@ void ListCarItemView::Draw(const Car& car, const QString& photoUrl) {
 }
 
 void ListCarItemView::InitializeForGarageTop(const TCar& car) {
+    MakeRowTappable({this, [this, car] { OnSelectedWithCar(car); }});
     Draw(car, car.imageUrl());
     ShowWins(car);
-    MakeRowTappable({this, [this, car] { OnSelectedWithCar(car); }});
 }
 
 void ListCarItemView::InitializeForFriendGarage(const TCar& car) {
@@ -42,12 +42,12 @@ void ListCarItemView::InitializeForFriendGarage(const TCar& car) {
 }
 
 void ListCarItemView::InitializeForTicketBox(const TCar& car) {
-    Draw(car, car.imageUrl());
-    consecutiveWins.SetText(LocalizeFormat("consecutive_wins_now", car.ConsecutiveWins()));
     if (car.is_renamed)
         unAvailable->Find<Text>("unAvailableText").SetText(Localize("unavailable_name_change"));
     else
         MakeRowTappable({this, [this, car] { OnSelectedWithCar(car); }});
+    Draw(car, car.imageUrl());
+    consecutiveWins.SetText(LocalizeFormat("consecutive_wins_now", car.ConsecutiveWins()));
 }
 
 void ListCarItemView::InitializeForReturn(const CarDetailReturnData& car) {
@@ -59,9 +59,9 @@ void ListCarItemView::InitializeForReturn(const CarDetailReturnData& car) {
 }
 
 void ListCarItemView::InitializeForDeleteCar(const TReservationCarDelete& car) {
+    MakeRowTappable({this, [this, car] { OnSelectedWithDeleteCar(car); }});
     Draw(car, {});
     consecutiveWins.SetText(LocalizeFormat("consecutive_wins_now", car.ConsecutiveWins()));
-    MakeRowTappable({this, [this, car] { OnSelectedWithDeleteCar(car); }});
 }
 
 void ListCarItemView::InitializeForAvaterBattleCar(const TAvatarBattlePartner& car) {
@@ -104,6 +104,7 @@ void ListCarItemView::ShowWins(const TCar& car) {
         consecutiveWins.SetColor(isStopped ? loseCancelTextColor : loseShieldTextColor);
 }
 
+// Called before the texts are set: the arrow that it shows narrows them, and each is then laid out once.
 void ListCarItemView::MakeRowTappable(Callback<> onTap) {
     rowButton.SetInteractable(true);
     rowButton.AddListener(std::move(onTap));
