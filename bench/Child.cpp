@@ -69,16 +69,20 @@ ChildCost RunChild(const QString& program, const QStringList& arguments) {
     return cost;
 }
 
-ChildCost MedianOfRuns(int runs, const QString& program, const QStringList& arguments) {
-    (void)RunChild(program, arguments);
-    std::vector<double> cpu;
-    std::vector<double> memory;
-    for (int run = 0; run < runs; ++run) {
-        const ChildCost cost = RunChild(program, arguments);
-        cpu.push_back(cost.cpuSeconds);
-        memory.push_back(cost.peakMebibytes);
-    }
-    return {.cpuSeconds = Median(cpu), .peakMebibytes = Median(memory)};
+std::vector<ChildCost> MediansInTurn(int runs, const std::vector<Launch>& launches) {
+    for (const Launch& launch : launches) (void)RunChild(launch.program, launch.arguments);
+    std::vector<std::vector<double>> cpu(launches.size());
+    std::vector<std::vector<double>> memory(launches.size());
+    for (int run = 0; run < runs; ++run)
+        for (size_t each = 0; each < launches.size(); ++each) {
+            const ChildCost cost = RunChild(launches[each].program, launches[each].arguments);
+            cpu[each].push_back(cost.cpuSeconds);
+            memory[each].push_back(cost.peakMebibytes);
+        }
+    std::vector<ChildCost> medians;
+    for (size_t each = 0; each < launches.size(); ++each)
+        medians.push_back({.cpuSeconds = Median(cpu[each]), .peakMebibytes = Median(memory[each])});
+    return medians;
 }
 
 }  // namespace velmor::bench

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <QByteArray>
 #include <QStringList>
 
@@ -17,7 +19,15 @@ struct ChildCost {
 /// Runs a program of the bench's own folder to its end. Throws when it cannot start or ends in failure.
 ChildCost RunChild(const QString& program, const QStringList& arguments = {});
 
-/// `RunChild` `runs` times after one run that is not counted, and gives the median of either figure.
-ChildCost MedianOfRuns(int runs, const QString& program, const QStringList& arguments = {});
+/// A program of the bench's own folder with its arguments.
+struct Launch {
+    QString program;
+    QStringList arguments;
+};
+
+/// Runs each of `launches` once without counting it, then all of them in turn `runs` times, and gives the median of
+/// either figure for each, in their order. Taken in turn, a floor and the figures set against it see the machine at the
+/// same speed, which drifts over the minutes of a run.
+std::vector<ChildCost> MediansInTurn(int runs, const std::vector<Launch>& launches);
 
 }  // namespace velmor::bench

@@ -41,10 +41,16 @@ private:
 }  // namespace
 
 std::vector<Row> ProcessRows() {
-    const ChildCost bare = MedianOfRuns(Runs, "velmor-bench-bare");
+    // A child counts as its own the memory that the bench held when it started the child, and the phone's stand-in
+    // makes the bench larger than a bare window: the floor of memory is read before the phone exists.
+    const double bareMebibytes = MediansInTurn(Runs, {{"velmor-bench-bare"}}).front().peakMebibytes;
     const ReturningPhone phone;
-    const ChildCost firstFrame = MedianOfRuns(Runs, "velmor-bench-launch", phone.Arguments("frame"));
-    const ChildCost firstPage = MedianOfRuns(Runs, "velmor-bench-launch", phone.Arguments("usable"));
+    const std::vector<ChildCost> medians = MediansInTurn(Runs, {{"velmor-bench-bare"},
+                                                                {"velmor-bench-launch", phone.Arguments("frame")},
+                                                                {"velmor-bench-launch", phone.Arguments("usable")}});
+    const ChildCost& bare = medians[0];
+    const ChildCost& firstFrame = medians[1];
+    const ChildCost& firstPage = medians[2];
 
     int frames = 0;
     double cpuSeconds = 0;
@@ -68,7 +74,7 @@ std::vector<Row> ProcessRows() {
          .budget = 4},
         {.name = "Peak memory over every scene, no web view",
          .figure = everyScene.peakMebibytes,
-         .floor = bare.peakMebibytes,
+         .floor = bareMebibytes,
          .unit = "MiB",
          .budget = 2.5},
         {.name = "Top page at rest, frames drawn in 4 s",
