@@ -54,6 +54,21 @@ TEST(Topics, ATopicWithoutAPageOpensInPlaceAndStaysRead) {
     EXPECT_TRUE(app.IsVisible("rows/1/newImage"));
 }
 
+TEST(Topics, OnlyTheRowsInViewAreDrawnAndARowScrolledToIsWhole) {
+    Driver app;
+    app.Open("Topics");
+    const QString last = QString("rows/%1").arg(app.RowCount("rows") - 1);
+    app.Find("rows").LayOut();
+    const double height = app.Find(last).Get("height").toDouble();
+    EXPECT_TRUE(app.IsVisible("rows/0/titleField"));
+    EXPECT_FALSE(app.IsVisible(last + "/titleField"));
+
+    app.Wheel("rows", -100);
+    EXPECT_TRUE(app.IsVisible(last + "/titleField"));
+    EXPECT_EQ(app.Find(last).Get("height").toDouble(), height);
+    EXPECT_FALSE(app.IsVisible("rows/0/titleField"));
+}
+
 TEST(Topics, ATopicWithALinkOpensItsPageOverTheList) {
     Driver app;
     app.Open("Topics");
