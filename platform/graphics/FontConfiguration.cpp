@@ -11,6 +11,7 @@ namespace {
 
 /// It lacks the full-width Latin letters that names are typed in; those come from VL Gothic as the fallback.
 constexpr char Family[] = "M PLUS 1";
+/// `Theme.body`, which a test holds the two to.
 constexpr int BodyPixelSize = 28;
 
 /// The folders and caches are those of the machine's own configuration. Every text of the app is set in one family

@@ -12,7 +12,7 @@ void Load();
 
 /// Makes the app's one family, at the size of body text, the font of every text that names no other, once the
 /// application exists. A label then sets only what differs from it: each font binding in the base of the app's texts
-/// was evaluated for every text that a page made. Layouts read the size as `Theme.body`.
+/// was evaluated for every text that a page made. The size is `Theme.body` of the layouts.
 void UseAppFont();
 
 }  // namespace velmor::FontConfiguration

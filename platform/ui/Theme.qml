@@ -24,8 +24,8 @@ QtObject {
 
     readonly property int tiny: 22
     readonly property int small: 24
-    // The size of a text that names none.
-    readonly property int body: Qt.application.font.pixelSize
+    // Also the size of a text that names none: the app's default font, set where the app starts, has it.
+    readonly property int body: 28
     readonly property int large: 34
     readonly property int huge: 44
 

@@ -209,6 +209,7 @@ TEST(SharedControls, TextsThatNameNoFontAreSetInTheAppsFamilyAtBodySize) {
     auto& screen = OpenTestScene<Typefaces>(sandbox, R"(
         Column {
             Label { id: label; text: "Velmor" }
+            Label { id: themed; text: "Velmor"; size: Theme.body }
             Caption { id: caption; text: "Velmor" }
             Heading { id: heading; text: "Velmor" }
             Button { id: button; text: "Velmor" }
@@ -219,8 +220,7 @@ TEST(SharedControls, TextsThatNameNoFontAreSetInTheAppsFamilyAtBodySize) {
         const Widget widget = screen.Root().Find(id);
         return (part ? Widget::Wrap(nullptr, widget.Get(part).value<QObject*>()) : widget).Get("font").value<QFont>();
     };
-    const int body = screen.Root().Find("label").Get("font.pixelSize").toInt();
-    EXPECT_EQ(body, 28);
+    const int body = screen.Root().Find("themed").Get("font.pixelSize").toInt();
     for (const auto& [id, part, size, isBold] :
          {std::tuple<const char*, const char*, int, bool>("label", nullptr, body, false),
           {"caption", nullptr, 24, false},
