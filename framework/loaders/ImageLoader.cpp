@@ -32,7 +32,7 @@ struct DecodedPictures {
 Bitmap Decode(const QByteArray& bytes) {
     auto& decoded = AppWide<DecodedPictures>().bitmaps;
     if (const Bitmap* known = decoded.object(bytes)) return *known;
-    Bitmap picture = Bitmap::Decode(bytes);
+    Bitmap picture = Bitmap::DecodeWhenUsed(bytes);
     // The bytes are kept as the key, so they count too: a tiny picture may come in a large file.
     const qsizetype cost = qsizetype{4} * picture.Width() * picture.Height() + bytes.size();
     if (picture) decoded.insert(bytes, new Bitmap(picture), cost);

@@ -1,9 +1,14 @@
 #include "platform/graphics/Bitmap.h"
 
+#include <mutex>
+#include <utility>
+
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 #include <QtEndian>
+
+#include "platform/core/Log.h"
 
 namespace velmor {
 namespace {
@@ -40,9 +45,53 @@ QImage DecodeAs(const QByteArray& bytes, const char* format) {
     return reader.read();
 }
 
+/// The size in a JPEG file's header, or an empty one when there is no header to read.
+QSize JpegSize(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "jpeg");
+    reader.setAutoDetectImageFormat(false);
+    return reader.size();
+}
+
 }  // namespace
 
-Bitmap::Bitmap(QImage image) : image(image.isNull() ? nullptr : std::make_shared<const QImage>(std::move(image))) {}
+/// Pixels, or a JPEG file that gives them when they are first asked for.
+class Bitmap::Pixels {
+public:
+    explicit Pixels(QImage image) : size(image.size()), image(std::move(image)) {
+        std::call_once(decoded, [] {});
+    }
+    Pixels(QByteArray jpeg, QSize size) : size(size), jpeg(std::move(jpeg)) {}
+
+    QSize Size() const { return size; }
+
+    const QImage& Image() const {
+        std::call_once(decoded, [this] {
+            image = DecodeAs(std::exchange(jpeg, {}), "jpeg");
+            if (image.size() == size) return;
+            Log::Error("A picture of {0} x {1} pixels cannot be decoded", size.width(), size.height());
+            image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+        });
+        return image;
+    }
+
+private:
+    const QSize size;
+    mutable std::once_flag decoded;
+    mutable QByteArray jpeg;
+    mutable QImage image;
+};
+
+Bitmap::Bitmap(QImage image) : pixels(image.isNull() ? nullptr : std::make_shared<const Pixels>(std::move(image))) {}
+
+Bitmap::Bitmap(std::shared_ptr<const Pixels> pixels) : pixels(std::move(pixels)) {}
+
+const QImage* Bitmap::Image() const {
+    return pixels ? &pixels->Image() : nullptr;
+}
 
 Bitmap Bitmap::Filled(int width, int height, Color color) {
     QImage image(width, height, QImage::Format_ARGB32);
@@ -57,16 +106,23 @@ Bitmap Bitmap::Decode(const QByteArray& bytes) {
     return {};
 }
 
+Bitmap Bitmap::DecodeWhenUsed(const QByteArray& bytes) {
+    if (!bytes.startsWith("\xFF\xD8")) return Decode(bytes);
+    const QSize size = JpegSize(bytes);
+    return size.isEmpty() ? Bitmap() : Bitmap(std::make_shared<const Pixels>(bytes, size));
+}
+
 int Bitmap::Width() const {
-    return image ? image->width() : 0;
+    return pixels ? pixels->Size().width() : 0;
 }
 
 int Bitmap::Height() const {
-    return image ? image->height() : 0;
+    return pixels ? pixels->Size().height() : 0;
 }
 
 Color Bitmap::Pixel(int x, int y) const {
     const QPoint point(x, Height() - 1 - y);
+    const QImage* image = Image();
     return image && image->valid(point) ? Color::FromQt(image->pixelColor(point)) : Color::Clear();
 }
 
@@ -79,20 +135,24 @@ QByteArray Bitmap::EncodeJpeg(int quality) const {
 }
 
 Bitmap Bitmap::Cropped(PixelRect area) const {
+    const QImage* image = Image();
     if (!image || area.width <= 0 || area.height <= 0) return {};
     const QRect inside = QRect(area.x, Height() - area.y - area.height, area.width, area.height) & image->rect();
     return inside.isEmpty() ? Bitmap() : Bitmap(image->copy(inside));
 }
 
 Bitmap Bitmap::Resized(int width, int height) const {
+    const QImage* image = Image();
     return image ? Bitmap(image->scaled(width, height)) : Bitmap();
 }
 
 Bitmap Bitmap::RotatedClockwise() const {
+    const QImage* image = Image();
     return image ? Bitmap(image->transformed(QTransform().rotate(90))) : Bitmap();
 }
 
 Bitmap Bitmap::RotatedCounterClockwise() const {
+    const QImage* image = Image();
     return image ? Bitmap(image->transformed(QTransform().rotate(-90))) : Bitmap();
 }
 
@@ -101,11 +161,12 @@ Bitmap Bitmap::WithoutAlpha() const {
 }
 
 QImage Bitmap::ToQt() const {
+    const QImage* image = Image();
     return image ? *image : QImage();
 }
 
 bool Bitmap::operator==(const Bitmap& other) const {
-    return image == other.image ||
+    return pixels == other.pixels ||
            ToQt().convertToFormat(QImage::Format_ARGB32) == other.ToQt().convertToFormat(QImage::Format_ARGB32);
 }
 

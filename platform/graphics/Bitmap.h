@@ -21,8 +21,12 @@ public:
     static Bitmap Filled(int width, int height, Color color);
     /// Reads a PNG or JPEG file; none for anything else.
     static Bitmap Decode(const QByteArray& bytes);
+    /// As `Decode`, except that a JPEG file's header alone is read now and its pixels when they are first needed: a
+    /// picture that is never drawn, as the banner of a row out of view, is never decoded. Should its pixels then turn
+    /// out unreadable, it is blank at the size that its header gave.
+    static Bitmap DecodeWhenUsed(const QByteArray& bytes);
 
-    explicit operator bool() const { return image != nullptr; }
+    explicit operator bool() const { return pixels != nullptr; }
     int Width() const;
     int Height() const;
     Color Pixel(int x, int y) const;
@@ -41,12 +45,18 @@ public:
     QImage ToQt() const;
 
     /// Whether one is a copy of the other, which costs nothing to tell.
-    bool IsSame(const Bitmap& other) const { return image == other.image; }
+    bool IsSame(const Bitmap& other) const { return pixels == other.pixels; }
     /// Whether both show the same pixels.
     bool operator==(const Bitmap& other) const;
 
 private:
-    std::shared_ptr<const QImage> image;
+    class Pixels;
+
+    explicit Bitmap(std::shared_ptr<const Pixels> pixels);
+    /// The pixels, decoded first if they still wait for it; null for none.
+    const QImage* Image() const;
+
+    std::shared_ptr<const Pixels> pixels;
 };
 
 }  // namespace velmor

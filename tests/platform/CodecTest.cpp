@@ -115,6 +115,40 @@ TEST(Bitmap, ASmallFileNeverUnpacksToAHugePictureOrText) {
     EXPECT_EQ(decoded.ToQt().textKeys().size(), 0);
 }
 
+TEST(Bitmap, AJpegReadWhenUsedHasItsSizeAtOnceAndItsPixelsOrABlankOfThatSize) {
+    const Sandbox phone;
+    const QByteArray jpeg = Bitmap::Filled(16, 8, Color::FromQt(Qt::red)).EncodeJpeg(90);
+    const Bitmap eager = Bitmap::Decode(jpeg);
+    const Bitmap lazy = Bitmap::DecodeWhenUsed(jpeg);
+    ASSERT_TRUE(lazy);
+    EXPECT_EQ(lazy.Width(), 16);
+    EXPECT_EQ(lazy.Height(), 8);
+    EXPECT_TRUE(lazy == eager);
+
+    // Three codes one bit long cannot be: the header reads, the pixels do not.
+    QByteArray damaged = jpeg;
+    const qsizetype table = damaged.indexOf("\xFF\xC4");
+    ASSERT_GE(table, 0);
+    const qsizetype counts = table + 5;
+    int moved = 0;
+    for (qsizetype length = counts + 1; length < counts + 16 && moved < 3; ++length)
+        for (; damaged[length] > 0 && moved < 3; ++moved) damaged[length] = char(damaged[length] - 1);
+    damaged[counts] = char(damaged[counts] + moved);
+    ASSERT_FALSE(Bitmap::Decode(damaged));
+    const Bitmap blank = Bitmap::DecodeWhenUsed(damaged);
+    ASSERT_TRUE(blank);
+    EXPECT_EQ(blank.Width(), 16);
+    EXPECT_FALSE(phone.Logged("cannot be decoded"));
+    EXPECT_EQ(blank.Pixel(3, 3), Color::Clear());
+    EXPECT_EQ(blank.ToQt().size(), QSize(16, 8));
+    EXPECT_TRUE(phone.Logged("A picture of 16 x 8 pixels cannot be decoded"));
+
+    const QByteArray png = Bitmap::Filled(2, 2, Color::Black()).EncodePng();
+    EXPECT_TRUE(Bitmap::DecodeWhenUsed(png) == Bitmap::Decode(png));
+    for (const QByteArray& none : {QByteArray("\xFF\xD8 not a picture"), QByteArray("<html>"), QByteArray()})
+        EXPECT_FALSE(Bitmap::DecodeWhenUsed(none)) << none.toStdString();
+}
+
 TEST(Seal, OpensWhatAnEarlierBuildSealedAndNothingAltered) {
     // Made by `Close` in an earlier build: saves written then must go on opening.
     const QByteArray sealed = Hex(
