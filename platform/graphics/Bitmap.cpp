@@ -109,7 +109,11 @@ Bitmap Bitmap::Decode(const QByteArray& bytes) {
 Bitmap Bitmap::DecodeWhenUsed(const QByteArray& bytes) {
     if (!bytes.startsWith("\xFF\xD8")) return Decode(bytes);
     const QSize size = JpegSize(bytes);
-    return size.isEmpty() ? Bitmap() : Bitmap(std::make_shared<const Pixels>(bytes, size));
+    // As when decoding at once, a picture whose pixels would pass Qt's allocation limit is none; so a blank one, should
+    // its pixels be unreadable, is never larger than they would have been.
+    const qint64 limit = qint64{QImageReader::allocationLimit()} << 20;
+    if (size.isEmpty() || (limit > 0 && qint64{4} * size.width() * size.height() > limit)) return {};
+    return Bitmap(std::make_shared<const Pixels>(bytes, size));
 }
 
 int Bitmap::Width() const {

@@ -143,6 +143,13 @@ TEST(Bitmap, AJpegReadWhenUsedHasItsSizeAtOnceAndItsPixelsOrABlankOfThatSize) {
     EXPECT_EQ(blank.ToQt().size(), QSize(16, 8));
     EXPECT_TRUE(phone.Logged("A picture of 16 x 8 pixels cannot be decoded"));
 
+    // A header that announces more pixels than Qt allows is refused at once, as when decoding.
+    QByteArray huge = jpeg;
+    const qsizetype frame = huge.indexOf("\xFF\xC0");
+    ASSERT_GE(frame, 0);
+    huge.replace(frame + 5, 4, QByteArray::fromHex("75307530"));
+    EXPECT_FALSE(Bitmap::DecodeWhenUsed(huge));
+
     const QByteArray png = Bitmap::Filled(2, 2, Color::Black()).EncodePng();
     EXPECT_TRUE(Bitmap::DecodeWhenUsed(png) == Bitmap::Decode(png));
     for (const QByteArray& none : {QByteArray("\xFF\xD8 not a picture"), QByteArray("<html>"), QByteArray()})
