@@ -34,25 +34,25 @@ QByteArray WithoutPackedText(QByteArrayView png) {
     return kept;
 }
 
-/// Only the decoder of `format` sees the bytes: left to guess, the reader would load and ask every image plugin in
-/// turn, and would hand the bytes to another decoder when the named one refuses them.
-QImage DecodeAs(const QByteArray& bytes, const char* format) {
+/// Asks the decoder of `format`, and it alone, about the bytes: left to guess, the reader would load and ask every
+/// image plugin in turn, and would hand the bytes to another decoder when the named one refuses them.
+template <class Answer>
+auto AskDecoder(const QByteArray& bytes, const char* format, Answer answer) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
-    return reader.read();
+    return answer(reader);
+}
+
+QImage DecodeAs(const QByteArray& bytes, const char* format) {
+    return AskDecoder(bytes, format, [](QImageReader& reader) { return reader.read(); });
 }
 
 /// The size in a JPEG file's header, or an empty one when there is no header to read.
 QSize JpegSize(const QByteArray& bytes) {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "jpeg");
-    reader.setAutoDetectImageFormat(false);
-    return reader.size();
+    return AskDecoder(bytes, "jpeg", [](QImageReader& reader) { return reader.size(); });
 }
 
 }  // namespace
