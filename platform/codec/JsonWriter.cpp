@@ -8,19 +8,24 @@
 namespace velmor {
 namespace {
 
-template <class T>
-QByteArray Shortest(T value) {
+/// The shortest digits that read back as the same number, without a trip through the heap.
+struct Shortest {
+    template <std::floating_point T>
+    explicit Shortest(T value) {
+        end = std::to_chars(digits.begin(), digits.end(), std::isfinite(value) ? value : T{}).ptr;
+    }
+    operator std::string_view() const { return {digits.data(), size_t(end - digits.data())}; }
+
     std::array<char, 32> digits{};
-    const char* end = std::to_chars(digits.begin(), digits.end(), std::isfinite(value) ? value : T{}).ptr;
-    return {digits.data(), end - digits.data()};
-}
+    const char* end = nullptr;
+};
 
 constexpr const char* HexDigits = "0123456789abcdef";
 
 /// Decimal digits without a trip through the heap.
 struct Digits {
     explicit Digits(std::integral auto value) { end = std::to_chars(digits.begin(), digits.end(), value).ptr; }
-    operator QByteArrayView() const { return {digits.data(), end}; }
+    operator std::string_view() const { return {digits.data(), size_t(end - digits.data())}; }
 
     std::array<char, 24> digits{};
     const char* end = nullptr;
@@ -38,7 +43,7 @@ void JsonWriter::UInt64(quint64 value) {
 
 void JsonWriter::Name(std::string_view name) {
     Open('"');
-    text.append(name.data(), static_cast<qsizetype>(name.size())).append("\":");
+    text.append(name).append("\":");
 }
 
 void JsonWriter::Float(float value) {
@@ -58,7 +63,7 @@ void JsonWriter::String(const QString& value) {
     for (qsizetype at = 0; at < utf8.size(); ++at) {
         const auto c = static_cast<unsigned char>(utf8[at]);
         if (c >= 0x20 && c != '"' && c != '\\') continue;
-        text.append(utf8.constData() + run, at - run);
+        text.append(utf8.constData() + run, size_t(at - run));
         run = at + 1;
         switch (c) {
             case '"': text.append("\\\""); break;
@@ -68,10 +73,10 @@ void JsonWriter::String(const QString& value) {
             case '\n': text.append("\\n"); break;
             case '\r': text.append("\\r"); break;
             case '\t': text.append("\\t"); break;
-            default: text.append("\\u00").append(HexDigits[c >> 4]).append(HexDigits[c & 15]);
+            default: text.append("\\u00").append(1, HexDigits[c >> 4]).append(1, HexDigits[c & 15]);
         }
     }
-    text.append(utf8.constData() + run, utf8.size() - run).append('"');
+    text.append(utf8.constData() + run, size_t(utf8.size() - run)).append(1, '"');
     needsComma = true;
 }
 
@@ -85,7 +90,7 @@ void JsonWriter::Close(char bracket) {
     needsComma = true;
 }
 
-void JsonWriter::Append(QByteArrayView value) {
+void JsonWriter::Append(std::string_view value) {
     if (needsComma) text += ',';
     text.append(value);
     needsComma = true;

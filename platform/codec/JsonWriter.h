@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include <QByteArray>
@@ -26,14 +27,14 @@ public:
     void Double(double value);
     void String(const QString& value);
 
-    const QByteArray& Text() const { return text; }
+    QByteArray Text() const { return {text.data(), qsizetype(text.size())}; }
 
 private:
     void Open(char bracket);
     void Close(char bracket);
-    void Append(QByteArrayView value);
+    void Append(std::string_view value);
 
-    QByteArray text;
+    std::string text;
     bool needsComma = false;
 };
 

@@ -33,9 +33,11 @@ void Asset(const QByteArray& input) {
 
 const std::map<QString, Target>& Targets() {
     static const std::map<QString, Target> targets{
-        {"Answer", &Answer},           {"AnswerText", &AnswerText}, {"Asset", &Asset},
-        {"AssetDatabase", &AssetList}, {"Bundle", &Bundle},         {"CacheTable", &CacheTable},
-        {"PlayerState", &PlayerState}, {"SaveFile", &SaveFile},     {"TableDocument", &TableDocument},
+        {"Answer", &Answer},     {"AnswerText", &AnswerText},
+        {"Asset", &Asset},       {"AssetDatabase", &AssetList},
+        {"Bundle", &Bundle},     {"CacheTable", &CacheTable},
+        {"JsonText", &JsonText}, {"PlayerState", &PlayerState},
+        {"SaveFile", &SaveFile}, {"TableDocument", &TableDocument},
     };
     return targets;
 }

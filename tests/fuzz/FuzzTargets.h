@@ -20,6 +20,9 @@ QStringList CasesOf(const QString& target);
 void Answer(const QByteArray& input);
 /// A command's name on the first line, then the decoded answer, which goes through the command's handler.
 void AnswerText(const QByteArray& input);
+/// JSON text, which a document must read as nlohmann's ordered reading does: the same texts refused, the same values,
+/// the members in the same order.
+void JsonText(const QByteArray& input);
 /// The index of the table store's cache.
 void CacheTable(const QByteArray& input);
 /// The preferences file, tried as it is and as what passes the authentication.

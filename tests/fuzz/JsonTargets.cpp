@@ -1,0 +1,99 @@
+#include <cmath>
+#include <cstring>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/codec/JsonValue.h"
+#include "tests/fuzz/FuzzTargets.h"
+
+namespace velmor::Fuzz {
+namespace {
+
+using Reference = nlohmann::ordered_json;
+using Kind = Reference::value_t;
+
+template <class Ask>
+bool Answers(Ask ask) {
+    try {
+        ask();
+        return true;
+    } catch (const JsonError&) {
+        return false;
+    }
+}
+
+/// What a value is, as far as the questions that a document answers tell.
+Kind KindOf(JsonValue value) {
+    if (value.IsNull()) return Kind::null;
+    if (Answers([&] { value.ToDouble(); })) return Kind::number_float;
+    if (Answers([&] { value.ToString(); })) return Kind::string;
+    if (Answers([&] { value.ElementCount(); })) return Kind::array;
+    if (Answers([&] { value.MemberCount(); })) return Kind::object;
+    return Kind::boolean;
+}
+
+bool SameDouble(double a, double b) {
+    return (std::isnan(a) && std::isnan(b)) || std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+void Agree(const Reference& expected, JsonValue actual) {
+    const Kind kind = expected.is_number() ? Kind::number_float : expected.type();
+    Require(KindOf(actual) == kind, "a value is of the reference's kind");
+    switch (expected.type()) {
+        case Kind::boolean: Require(actual.ToBool() == expected.get<bool>(), "a flag has the reference's value"); break;
+        case Kind::number_integer:
+            Require(actual.ToInt64() == expected.get<qint64>(), "a whole number has the reference's value");
+            Require(SameDouble(actual.ToDouble(), expected.get<double>()), "a whole number reads as the same float");
+            break;
+        case Kind::number_unsigned:
+            Require(actual.ToUInt64() == expected.get<quint64>(), "a whole number has the reference's value");
+            Require(SameDouble(actual.ToDouble(), expected.get<double>()), "a whole number reads as the same float");
+            break;
+        case Kind::number_float:
+            Require(SameDouble(actual.ToDouble(), expected.get<double>()), "a float has the reference's value");
+            // A float is whole only if it is within range, however it is written.
+            Require(Answers([&] { actual.ToInt64(); }) == (std::abs(expected.get<double>()) < 0x1p63),
+                    "a float is whole within the range of the reference");
+            break;
+        case Kind::string:
+            Require(actual.ToString() == QString::fromStdString(expected.get_ref<const std::string&>()),
+                    "a text has the reference's characters");
+            break;
+        case Kind::array:
+            Require(actual.ElementCount() == expected.size(), "a list has the reference's length");
+            for (size_t index = 0; index < expected.size(); ++index) Agree(expected[index], actual.Element(index));
+            break;
+        case Kind::object: {
+            Require(actual.MemberCount() == expected.size(), "an object has the reference's members");
+            size_t index = 0;
+            for (const auto& [name, value] : expected.items()) {
+                Require(actual.MemberName(index) == name, "the members come in the reference's order");
+                Agree(value, actual.MemberValue(index));
+                Agree(value, actual.Member(name));
+                ++index;
+            }
+            break;
+        }
+        default: break;
+    }
+}
+
+}  // namespace
+
+void JsonText(const QByteArray& input) {
+    const Reference expected = Reference::parse(input.begin(), input.end(), nullptr, false);
+    std::optional<JsonDocument> actual;
+    try {
+        actual.emplace(input);
+    } catch (const JsonError& error) {
+        // Nesting past the document's limit is refused before the text is read.
+        if (std::strstr(error.what(), "nested too deep")) return;
+        Require(expected.is_discarded(), "a text refused is one that the reference refuses");
+        return;
+    }
+    Require(!expected.is_discarded(), "a text read is one that the reference reads");
+    Agree(expected, actual->Root());
+}
+
+}  // namespace velmor::Fuzz
