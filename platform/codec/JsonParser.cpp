@@ -23,7 +23,8 @@ class Parser {
 public:
     Parser(QByteArrayView text, JsonTree& tree) : at(text.data()), end(text.data() + text.size()), tree(tree) {
         tree.texts.reserve(size_t(text.size()));
-        tree.nodes.reserve(size_t(text.size()) / 16 + 1);
+        // About the nodes that rows of short members take, so that a long list is seldom moved while it is read.
+        tree.nodes.reserve(size_t(text.size()) / 6 + 1);
     }
 
     void Parse() {
@@ -45,6 +46,12 @@ public:
 
 private:
     [[noreturn]] static void Fail() { throw JsonError("the text is not valid JSON"); }
+
+    /// A node counts its bytes or members in 32 bits, which no text that the app reads comes near.
+    static std::uint32_t Count(size_t size) {
+        if (size > UINT32_MAX) throw JsonError("the JSON text is too long");
+        return std::uint32_t(size);
+    }
 
     void SkipSpace() {
         while (at != end && (*at == ' ' || *at == '\n' || *at == '\r' || *at == '\t')) ++at;
@@ -139,7 +146,7 @@ private:
     }
 
     void Close(JsonNode::Kind kind, size_t mark) {
-        JsonNode container{.kind = kind, .size = pending.size() - mark, .value = {.offset = tree.nodes.size()}};
+        JsonNode container{.size = Count(pending.size() - mark), .kind = kind, .value = {.offset = tree.nodes.size()}};
         tree.nodes.insert(tree.nodes.end(), pending.begin() + qsizetype(mark), pending.end());
         pending.resize(mark);
         pending.push_back(container);
@@ -159,7 +166,7 @@ private:
             const auto c = static_cast<unsigned char>(*at);
             if (c == '"') {
                 ++at;
-                return {.kind = JsonNode::Kind::Text, .size = out.size() - offset, .value = {.offset = offset}};
+                return {.size = Count(out.size() - offset), .kind = JsonNode::Kind::Text, .value = {.offset = offset}};
             }
             if (c < 0x20) Fail();
             if (c == '\\')

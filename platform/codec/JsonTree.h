@@ -13,9 +13,9 @@ namespace velmor {
 struct JsonNode {
     enum class Kind : std::uint8_t { Null, Flag, Integer, Unsigned, Float, Text, List, Object };
 
-    Kind kind = Kind::Null;
     /// The bytes of a text, the nodes of a list or an object.
-    size_t size = 0;
+    std::uint32_t size = 0;
+    Kind kind = Kind::Null;
     union {
         bool flag;
         qint64 integer;

@@ -13,7 +13,7 @@ constexpr qsizetype MaxSize = 256 << 20;
 /// The fast search; higher levels search longer for a smaller block of the same format.
 constexpr int FastLevel = 0;
 
-/// None when `bytes` exceeds `MaxSize`.
+/// None when `bytes` exceeds `MaxSize`. A longer search over a mebibyte or more runs on several threads at once.
 std::optional<QByteArray> Compress(QByteArrayView bytes, int level = FastLevel);
 
 /// None unless `block` yields exactly `size` bytes. `size` may come from outside: one that is negative or beyond what

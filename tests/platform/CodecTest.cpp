@@ -73,6 +73,22 @@ TEST(Lz4, ReadsRawBlocksOfExactlyTheAnnouncedSize) {
         EXPECT_EQ(Lz4::Decompress(Lz4::Compress(bytes).value(), bytes.size()), bytes);
 }
 
+TEST(Lz4, ALongSearchOverManyMebibytesMakesOneBlockThatReadsBackWhole) {
+    QByteArray rows;
+    for (int row = 0; rows.size() < (5 << 20); ++row)
+        rows += R"({"id":)" + QByteArray::number(row) + R"(,"name":"car )" + QByteArray::number(row * 7919 % 10007) +
+                "\"},";
+    QByteArray noise(3 << 20, Qt::Uninitialized);
+    quint32 state = 1;
+    for (char& byte : noise) byte = char((state = state * 1664525 + 1013904223) >> 24);
+    // Rows that repeat across the parts, bytes that match nothing, and both in one block.
+    for (const QByteArray& bytes : {rows, noise, noise.left(1 << 20) + rows.left(3 << 20)}) {
+        const QByteArray block = Lz4::Compress(bytes, 5).value();
+        EXPECT_EQ(Lz4::Decompress(block, bytes.size()), bytes);
+        EXPECT_LE(block.size(), Lz4::Compress(bytes).value().size());
+    }
+}
+
 TEST(Zip, RoundTripsAndRefusesDamagedOrOversizedArchives) {
     const std::vector<Zip::Entry> entries{{"車.png", QByteArray(1000, 'a')}, {"empty", {}}, {"b/c", "text"}};
     const QByteArray archive = Zip::Write(entries);
