@@ -14,6 +14,8 @@
 namespace velmor {
 namespace {
 
+/// The deepest nesting of lists and objects that a text may have; each level is a step of the descent.
+constexpr int MaxJsonDepth = 64;
 /// Past this many members, an object finds a repeated name through a map rather than by looking at each earlier one.
 constexpr size_t MembersSearchedInTurn = 32;
 

@@ -1,38 +1,12 @@
 #include "platform/codec/JsonValue.h"
 
 #include <cmath>
-#include <cstring>
 #include <string>
 
 #include "platform/codec/JsonParser.h"
 
 namespace velmor {
 namespace {
-
-/// Copying a parsed value recurses, so the depth is judged before anything is built. Most of a text lies inside
-/// strings, which are crossed by searching for their closing quote: one that an odd number of backslashes escapes does
-/// not close.
-bool IsNestedTooDeep(QByteArrayView text) {
-    int depth = 0;
-    const char* const end = text.data() + text.size();
-    for (const char* at = text.data(); at < end; ++at) {
-        const char c = *at;
-        if (c == '"') {
-            for (bool isClosed = false; !isClosed;) {
-                at = static_cast<const char*>(std::memchr(at + 1, '"', end - at - 1));
-                if (!at) return false;
-                const char* escapes = at;
-                while (escapes[-1] == '\\') --escapes;
-                isClosed = (at - escapes) % 2 == 0;
-            }
-        } else if (c == '[' || c == '{') {
-            if (++depth > MaxJsonDepth) return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return false;
-}
 
 const JsonNode& NodeOf(const void* node) {
     return *static_cast<const JsonNode*>(node);
@@ -155,8 +129,6 @@ JsonValue JsonValue::Member(std::string_view name) const {
 }
 
 JsonDocument::JsonDocument(QByteArrayView text) {
-    if (IsNestedTooDeep(text)) throw JsonError("the JSON text is nested too deep");
-
     auto tree = std::make_shared<JsonTree>();
     ParseJson(text, *tree);
     root = std::shared_ptr<const void>(tree, &tree->nodes.back());
