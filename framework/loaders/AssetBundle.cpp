@@ -37,7 +37,7 @@ QStringList AssetBundle::SceneNames() const {
 
 template <>
 std::optional<Sprite> ReadAsset(const AssetBundle& bundle, const QString& name) {
-    const Bitmap bitmap = Bitmap::Decode(bundle.Find(name).value_or(QByteArray()));
+    const Bitmap bitmap = Bitmap::DecodeWhenUsed(bundle.Find(name).value_or(QByteArray()));
     if (!bitmap) return std::nullopt;
     return Sprite(bitmap);
 }

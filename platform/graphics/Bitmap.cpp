@@ -50,26 +50,34 @@ QImage DecodeAs(const QByteArray& bytes, const char* format) {
     return AskDecoder(bytes, format, [](QImageReader& reader) { return reader.read(); });
 }
 
-/// The size in a JPEG file's header, or an empty one when there is no header to read.
-QSize JpegSize(const QByteArray& bytes) {
-    return AskDecoder(bytes, "jpeg", [](QImageReader& reader) { return reader.size(); });
+/// The size in the file's header, or an empty one when there is no header to read.
+QSize SizeOf(const QByteArray& bytes, const char* format) {
+    return AskDecoder(bytes, format, [](QImageReader& reader) { return reader.size(); });
+}
+
+/// The file as its decoder takes it, and that decoder's name: a PNG file without its text chunks, a JPEG file as it is,
+/// and no decoder for any other.
+std::pair<QByteArray, const char*> Readable(const QByteArray& bytes) {
+    if (bytes.startsWith("\x89PNG")) return {WithoutPackedText(bytes), "png"};
+    if (bytes.startsWith("\xFF\xD8")) return {bytes, "jpeg"};
+    return {};
 }
 
 }  // namespace
 
-/// Pixels, or a JPEG file that gives them when they are first asked for.
+/// Pixels, or a file that gives them when they are first asked for.
 class Bitmap::Pixels {
 public:
     explicit Pixels(QImage image) : size(image.size()), image(std::move(image)) {
         std::call_once(decoded, [] {});
     }
-    Pixels(QByteArray jpeg, QSize size) : size(size), jpeg(std::move(jpeg)) {}
+    Pixels(QByteArray file, const char* format, QSize size) : size(size), format(format), file(std::move(file)) {}
 
     QSize Size() const { return size; }
 
     const QImage& Image() const {
         std::call_once(decoded, [this] {
-            image = DecodeAs(std::exchange(jpeg, {}), "jpeg");
+            image = DecodeAs(std::exchange(file, {}), format);
             if (image.size() == size) return;
             Log::Error("A picture of {0} x {1} pixels cannot be decoded", size.width(), size.height());
             image = QImage(size, QImage::Format_ARGB32_Premultiplied);
@@ -80,8 +88,9 @@ public:
 
 private:
     const QSize size;
+    const char* const format = nullptr;
     mutable std::once_flag decoded;
-    mutable QByteArray jpeg;
+    mutable QByteArray file;
     mutable QImage image;
 };
 
@@ -101,19 +110,19 @@ Bitmap Bitmap::Filled(int width, int height, Color color) {
 
 Bitmap Bitmap::Decode(const QByteArray& bytes) {
     // Qt itself refuses a picture whose pixels would pass its allocation limit.
-    if (bytes.startsWith("\x89PNG")) return Bitmap(DecodeAs(WithoutPackedText(bytes), "png"));
-    if (bytes.startsWith("\xFF\xD8")) return Bitmap(DecodeAs(bytes, "jpeg"));
-    return {};
+    const auto [file, format] = Readable(bytes);
+    return format ? Bitmap(DecodeAs(file, format)) : Bitmap();
 }
 
 Bitmap Bitmap::DecodeWhenUsed(const QByteArray& bytes) {
-    if (!bytes.startsWith("\xFF\xD8")) return Decode(bytes);
-    const QSize size = JpegSize(bytes);
+    const auto [file, format] = Readable(bytes);
+    if (!format) return {};
+    const QSize size = SizeOf(file, format);
     // As when decoding at once, a picture whose pixels would pass Qt's allocation limit is none; so a blank one, should
     // its pixels be unreadable, is never larger than they would have been.
     const qint64 limit = qint64{QImageReader::allocationLimit()} << 20;
     if (size.isEmpty() || (limit > 0 && qint64{4} * size.width() * size.height() > limit)) return {};
-    return Bitmap(std::make_shared<const Pixels>(bytes, size));
+    return Bitmap(std::make_shared<const Pixels>(file, format, size));
 }
 
 int Bitmap::Width() const {

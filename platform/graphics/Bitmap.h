@@ -21,9 +21,9 @@ public:
     static Bitmap Filled(int width, int height, Color color);
     /// Reads a PNG or JPEG file; none for anything else.
     static Bitmap Decode(const QByteArray& bytes);
-    /// As `Decode`, except that a JPEG file's header alone is read now and its pixels when they are first needed: a
-    /// picture that is never drawn, as the banner of a row out of view, is never decoded. Should its pixels then turn
-    /// out unreadable, it is blank at the size that its header gave.
+    /// As `Decode`, except that the file's header alone is read now and its pixels when they are first needed: a
+    /// picture that is never drawn, as the banner or the logo of a row out of view, is never decoded. Should its pixels
+    /// then turn out unreadable, it is blank at the size that its header gave.
     static Bitmap DecodeWhenUsed(const QByteArray& bytes);
 
     explicit operator bool() const { return pixels != nullptr; }

@@ -24,6 +24,10 @@ void Bundle(const QByteArray& input) {
 void Asset(const QByteArray& input) {
     const Bitmap picture = Bitmap::Decode(input);
     Require(!picture || (picture.Width() > 0 && picture.Height() > 0), "a picture has pixels");
+    // Read when used, the same file gives the same pixels, and pixels it cannot give are made blank without harm.
+    const Bitmap later = Bitmap::DecodeWhenUsed(input);
+    Require(!picture || later == picture, "a picture read when used is the one decoded at once");
+    if (later) (void)later.Pixel(0, 0);
 
     const auto sound = AudioClip::Decode("sound", input);
     Require(!sound || (sound->Seconds() > 0 && input.contains(sound->Samples())), "a sound lies inside its file");

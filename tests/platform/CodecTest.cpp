@@ -131,7 +131,7 @@ TEST(Bitmap, ASmallFileNeverUnpacksToAHugePictureOrText) {
     EXPECT_EQ(decoded.ToQt().textKeys().size(), 0);
 }
 
-TEST(Bitmap, AJpegReadWhenUsedHasItsSizeAtOnceAndItsPixelsOrABlankOfThatSize) {
+TEST(Bitmap, APictureReadWhenUsedHasItsSizeAtOnceAndItsPixelsOrABlankOfThatSize) {
     const Sandbox phone;
     const QByteArray jpeg = Bitmap::Filled(16, 8, Color::FromQt(Qt::red)).EncodeJpeg(90);
     const Bitmap eager = Bitmap::Decode(jpeg);
@@ -166,9 +166,30 @@ TEST(Bitmap, AJpegReadWhenUsedHasItsSizeAtOnceAndItsPixelsOrABlankOfThatSize) {
     huge.replace(frame + 5, 4, QByteArray::fromHex("75307530"));
     EXPECT_FALSE(Bitmap::DecodeWhenUsed(huge));
 
-    const QByteArray png = Bitmap::Filled(2, 2, Color::Black()).EncodePng();
-    EXPECT_TRUE(Bitmap::DecodeWhenUsed(png) == Bitmap::Decode(png));
-    for (const QByteArray& none : {QByteArray("\xFF\xD8 not a picture"), QByteArray("<html>"), QByteArray()})
+    // A PNG file the same way, without the text chunks that decoding would inflate.
+    QImage annotated = Bitmap::Filled(12, 5, Color::FromQt(Qt::blue)).ToQt();
+    annotated.setText("latin", QString(100'000, 'a'));
+    const QByteArray png = Bitmap(annotated).EncodePng();
+    const Bitmap lazyPng = Bitmap::DecodeWhenUsed(png);
+    ASSERT_TRUE(lazyPng);
+    EXPECT_EQ(lazyPng.Width(), 12);
+    EXPECT_EQ(lazyPng.Height(), 5);
+    EXPECT_TRUE(lazyPng == Bitmap::Decode(png));
+    EXPECT_EQ(lazyPng.ToQt().textKeys().size(), 0);
+
+    QByteArray damagedPng = png;
+    const qsizetype pixels = damagedPng.indexOf("IDAT");
+    ASSERT_GE(pixels, 0);
+    damagedPng[pixels + 6] = char(damagedPng[pixels + 6] ^ 0x55);
+    ASSERT_FALSE(Bitmap::Decode(damagedPng));
+    const Bitmap blankPng = Bitmap::DecodeWhenUsed(damagedPng);
+    ASSERT_TRUE(blankPng);
+    EXPECT_FALSE(phone.Logged("A picture of 12 x 5 pixels cannot be decoded"));
+    EXPECT_EQ(blankPng.ToQt().size(), QSize(12, 5));
+    EXPECT_TRUE(phone.Logged("A picture of 12 x 5 pixels cannot be decoded"));
+
+    for (const QByteArray& none : {QByteArray("\xFF\xD8 not a picture"), QByteArray("\x89PNG not a picture"),
+                                   QByteArray("<html>"), QByteArray()})
         EXPECT_FALSE(Bitmap::DecodeWhenUsed(none)) << none.toStdString();
 }
 
