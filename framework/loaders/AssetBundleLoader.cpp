@@ -169,11 +169,16 @@ Routine AssetBundleLoader::LoadRoutine(TransferPlace transfer) {
         co_return;
     }
 
-    const auto bundle = AssetBundle::Open(*archive);
-    if (!bundle)
+    // A bundle is checked whole once, when it arrives; read again from the disk, each file is checked as it is found.
+    auto bundle = AssetBundle::Open(*archive);
+    if (bundle && !bundle->IsWhole()) bundle = nullptr;
+    if (!bundle) {
         Log::Error("AssetBundle is null: {0}", url);
-    else if (!BaseConfig::DisableAssetBundleCache)
+    } else if (!BaseConfig::DisableAssetBundleCache) {
         BundleCache::Write(version, *archive);
+        // Read where it lies on the disk, the archive takes no memory of the app's own while the bundle stays loaded.
+        if (auto cached = BundleCache::Read(version)) bundle = std::move(cached);
+    }
     Finish(transfer, bundle);
 }
 

@@ -24,9 +24,13 @@ QString FileOf(const BundleVersion& version) {
 }  // namespace
 
 std::shared_ptr<const AssetBundle> Read(const BundleVersion& version) {
-    // Mapped rather than read: the entries are copied out, and the archive of a sound bundle is large.
-    const auto archive = MappedFile::Open(FileOf(version));
-    return archive ? AssetBundle::Open(archive->Bytes()) : nullptr;
+    // Mapped rather than read: the bundle unpacks only the files that are found, and the archive of a sound bundle is
+    // large. A damaged file drops the copy on the disk, so that the next load downloads the bundle again.
+    auto archive = MappedFile::Open(FileOf(version));
+    if (!archive) return nullptr;
+    auto mapping = std::make_shared<const MappedFile>(std::move(*archive));
+    const QByteArrayView bytes = mapping->Bytes();
+    return AssetBundle::Open(bytes, std::move(mapping), [file = FileOf(version)] { Files::Remove(file); });
 }
 
 void Write(const BundleVersion& version, const QByteArray& archive) {

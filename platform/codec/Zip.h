@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 /// Zip archives held in memory. An entry's name is only a label: nothing is ever unpacked to disk.
 namespace velmor::Zip {
@@ -20,6 +22,29 @@ struct Entry {
 };
 
 constexpr qsizetype MaxSize = 256 << 20;
+
+/// An archive read where it lies, whose files are unpacked one at a time when they are asked for: of a bundle of many
+/// pictures, a screen that shows a few unpacks those alone. Whoever opens it keeps the bytes for as long as it lives.
+/// It may be asked from any thread.
+class Archive {
+public:
+    /// None when its directory is damaged, or its files would unpack to more than `maxSize` bytes.
+    static std::unique_ptr<const Archive> Open(QByteArrayView bytes, qsizetype maxSize = MaxSize);
+    ~Archive();
+
+    /// The names of its files, in its order; folders are left out.
+    const QStringList& Names() const { return names; }
+    /// The bytes of the file at that place in `Names`; none when they are damaged.
+    std::optional<QByteArray> Unpack(qsizetype file) const;
+
+private:
+    struct Reader;
+
+    Archive(std::unique_ptr<Reader> reader, QStringList names);
+
+    std::unique_ptr<Reader> reader;
+    QStringList names;
+};
 
 /// The files of `archive` in its order. None when it is damaged, or would unpack to more than `maxSize` bytes.
 std::optional<std::vector<Entry>> Read(QByteArrayView archive, qsizetype maxSize = MaxSize);

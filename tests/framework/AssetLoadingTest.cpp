@@ -127,6 +127,32 @@ TEST_F(AssetLoading, TheDiskKeepsOneSoundVersionOfABundle) {
     EXPECT_EQ(server.Count("/pack/a"), 3);
 }
 
+TEST_F(AssetLoading, AFileFoundDamagedOnTheDiskIsAnErrorAndTheBundleComesAgainNextTime) {
+    server.PutBundle("pack/two", {"pics/left.png", "pics/left", "pics/right.png", "pics/right"},
+                     {{"left.png", Png(3)}, {"right.png", Png(5)}});
+    EXPECT_EQ(WidthOf("left"), 3);
+    ASSERT_EQ(FilesOnDisk().size(), 1);
+    const QString cached = FilesOnDisk().front();
+
+    // The right picture's bytes, behind its name in the archive, are changed on the disk.
+    QByteArray archive = Files::Read(cached).value();
+    const qsizetype right = archive.indexOf("right.png");
+    ASSERT_GE(right, 0);
+    archive[right + 20] = char(archive[right + 20] ^ 0x5A);
+    Files::Write(cached, archive);
+
+    Restart();
+    EXPECT_EQ(WidthOf("left"), 3);
+    EXPECT_EQ(WidthOf("right"), 0);
+    EXPECT_TRUE(Logged("The file right.png of an asset bundle is damaged"));
+    EXPECT_THAT(FilesOnDisk(), testing::IsEmpty());
+    EXPECT_EQ(server.Count("/pack/two"), 1);
+
+    Restart();
+    EXPECT_EQ(WidthOf("right"), 5);
+    EXPECT_EQ(server.Count("/pack/two"), 2);
+}
+
 TEST_F(AssetLoading, AChangeThatAnAnswerReportsBringsANewDatabase) {
     LogIn();
     EXPECT_EQ(WidthOf("new"), 0);

@@ -17,7 +17,11 @@ void AssetList(const QByteArray& input) {
 }
 
 void Bundle(const QByteArray& input) {
-    if (const auto bundle = AssetBundle::Open(input)) ReadAsset<Sprite>(*bundle, "picture");
+    const auto bundle = AssetBundle::Open(input);
+    if (!bundle) return;
+    ReadAsset<Sprite>(*bundle, "picture");
+    // Every file unpacked, each checked on its own.
+    (void)bundle->IsWhole();
 }
 
 /// A target of its own, since no changed byte inside a bundle gets past the checksum.

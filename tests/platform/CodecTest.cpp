@@ -102,6 +102,17 @@ TEST(Zip, RoundTripsAndRefusesDamagedOrOversizedArchives) {
     QByteArray damaged = stored;
     damaged[stored.indexOf(QByteArray(1000, 'a')) + 500] = 'b';
     EXPECT_FALSE(Zip::Read(damaged));
+    // Unpacked one at a time, the damaged file alone is refused.
+    const QByteArray two = Zip::Write({{"loop.wav", QByteArray(1000, 'a'), false}, {"tap.wav", "tap", false}});
+    QByteArray oneDamaged = two;
+    oneDamaged[two.indexOf(QByteArray(1000, 'a')) + 500] = 'b';
+    const auto partly = Zip::Archive::Open(oneDamaged);
+    ASSERT_TRUE(partly);
+    EXPECT_EQ(partly->Names(), QStringList({"loop.wav", "tap.wav"}));
+    EXPECT_EQ(partly->Unpack(0), std::nullopt);
+    EXPECT_EQ(partly->Unpack(1), "tap");
+    EXPECT_EQ(partly->Unpack(2), std::nullopt);
+    EXPECT_FALSE(Zip::Archive::Open(two, 1002));
 
     EXPECT_FALSE(Zip::Read(archive, 1003));
     EXPECT_FALSE(Zip::Read({}));
