@@ -23,9 +23,9 @@ struct Entry {
 
 constexpr qsizetype MaxSize = 256 << 20;
 
-/// An archive read where it lies, whose files are unpacked one at a time when they are asked for: of a bundle of many
-/// pictures, a screen that shows a few unpacks those alone. Whoever opens it keeps the bytes for as long as it lives.
-/// It may be asked from any thread.
+/// An archive read where it lies, whose files are unpacked one at a time when they are asked for: a reader that wants
+/// a few files of a large archive unpacks those alone. Whoever opens it keeps the bytes for as long as it lives. It may
+/// be asked from any thread.
 class Archive {
 public:
     /// None when its directory is damaged, or its files would unpack to more than `maxSize` bytes.
