@@ -5,7 +5,9 @@
 namespace velmor {
 
 /// What a child of `Rows` may ask of it. A row of a long list hides its content while `Rows.inView` is false, because
-/// the renderer spends time on every visible item, however far it is scrolled out of sight.
+/// the renderer spends time on every visible item, however far it is scrolled out of sight; a row that is scrolled
+/// through also takes its content out of the scene (`parent: inView ? row : null`), since at each frame of a scroll
+/// the renderer visits every item in the scene, shown or not.
 class RowsAttached : public QObject {
     Q_OBJECT
     QML_ANONYMOUS

@@ -10,74 +10,80 @@ Item {
 
     implicitHeight: footer.y + footer.height + 18
 
-    CardButton {
-        id: rowButton
-        anchors.fill: parent
+    // Only a row in view is in the scene, since the renderer visits every item in it at each frame of a scroll.
+    Item {
+        parent: row.inView ? row : null
         visible: row.inView
-        enabled: false
-        arrow: enabled
-        text: nameText.text
-    }
+        width: row.width
+        height: row.height
 
-    Photo {
-        id: carImage
-        visible: row.inView
-        x: 20
-        y: 20
-        width: 226
-        height: 128
-        placeholder: logoImage.empty ? "garage" : ""
-
-        Picture {
-            id: logoImage
+        CardButton {
+            id: rowButton
             anchors.fill: parent
-            anchors.margins: 16
+            enabled: false
+            arrow: enabled
+            text: nameText.text
         }
-        // Only some lists open the photo.
-        Loader {
-            id: carImageButtonLoader
-            anchors.fill: parent
-            active: false
-            visible: active
-            sourceComponent: Tappable {
-                id: carImageButton
-                key: "car_picture"
 
-                background: Rectangle {
-                    visible: carImageButton.down
-                    // Rounded only while shown: the software renderer draws the corners of a hidden rectangle as well.
-                    radius: visible ? Theme.radius : 0
-                    color: Theme.scrim
+        Photo {
+            id: carImage
+            x: 20
+            y: 20
+            width: 226
+            height: 128
+            placeholder: logoImage.empty ? "garage" : ""
+
+            Picture {
+                id: logoImage
+                anchors.fill: parent
+                anchors.margins: 16
+            }
+            // Only some lists open the photo.
+            Loader {
+                id: carImageButtonLoader
+                anchors.fill: parent
+                active: false
+                visible: active
+                sourceComponent: Tappable {
+                    id: carImageButton
+                    key: "car_picture"
+
+                    background: Rectangle {
+                        visible: carImageButton.down
+                        // Rounded only while shown: the software renderer draws the corners of a hidden
+                        // rectangle as well.
+                        radius: visible ? Theme.radius : 0
+                        color: Theme.scrim
+                    }
                 }
             }
         }
-    }
 
-    Item {
-        visible: row.inView
-        x: 268
-        y: 16
-        width: parent.width - x - (rowButton.arrow ? 56 : 20)
+        Item {
+            x: 268
+            y: 16
+            width: parent.width - x - (rowButton.arrow ? 56 : 20)
 
-        Caption {
-            id: medelNameText
-            width: parent.width
-        }
-        Heading {
-            id: nameText
-            y: 40
-            width: rankView.x - 8
-        }
-        CarRankView {
-            id: rankView
-            anchors.right: parent.right
-            anchors.verticalCenter: nameText.verticalCenter
-        }
-        Label {
-            id: powerText
-            y: 96
-            width: parent.width
-            size: Theme.small
+            Caption {
+                id: medelNameText
+                width: parent.width
+            }
+            Heading {
+                id: nameText
+                y: 40
+                width: rankView.x - 8
+            }
+            CarRankView {
+                id: rankView
+                anchors.right: parent.right
+                anchors.verticalCenter: nameText.verticalCenter
+            }
+            Label {
+                id: powerText
+                y: 96
+                width: parent.width
+                size: Theme.small
+            }
         }
     }
 

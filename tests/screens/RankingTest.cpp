@@ -1,3 +1,5 @@
+#include <QQuickItem>
+
 #include "framework/popup/TextPopup.h"
 #include "model/UserBasic.h"
 #include "model/master/MCarModel.h"
@@ -119,6 +121,29 @@ TEST(TimeAttack, TheOwnCarSwitchNeedsACard) {
     UserBasic::SetRegisteredZeltagAccessCode({});
     app.Open("RankingTA");
     EXPECT_FALSE(app.IsEnabled("selfToggle"));
+}
+
+TEST(Rankings, ARowOutOfViewIsOutOfTheSceneUntilItIsScrolledTo) {
+    Driver app;
+    RankingKeys::category.Set(2);
+    app.Open("RankingTA");
+    app.Find("rows").LayOut();
+    QQuickItem& first = *app.Find("rows/0").Item();
+    QQuickItem& last = *app.Find("rows/199").Item();
+    const double height = last.height();
+    const QString name = app.Text("rows/0/carName");
+    EXPECT_FALSE(first.childItems().isEmpty());
+    EXPECT_TRUE(last.childItems().isEmpty()) << "its card and texts are not in the scene";
+
+    app.Wheel("rows", -400);
+    EXPECT_TRUE(first.childItems().isEmpty());
+    EXPECT_TRUE(app.IsVisible("rows/199/carName"));
+    EXPECT_FALSE(app.Text("rows/199/carName").isEmpty());
+    EXPECT_EQ(last.height(), height);
+
+    app.Wheel("rows", 400);
+    EXPECT_TRUE(app.IsVisible("rows/0/carName"));
+    EXPECT_EQ(app.Text("rows/0/carName"), name);
 }
 
 TEST(Rankings, AFailureLeavesAnEmptyListAndAWayOn) {

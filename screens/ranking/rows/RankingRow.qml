@@ -11,8 +11,10 @@ Tappable {
 
     implicitHeight: 140
 
+    // Only a row in view is in the scene, since the renderer visits every item in it at each frame of a scroll.
     Rectangle {
         id: card
+        parent: row.inView ? row : null
         anchors.fill: parent
         visible: row.inView
         radius: Theme.cardRadius
