@@ -15,14 +15,24 @@ Page {
         primary: true
     }
     overlays: [
-        SelfDetailPopup {
-            id: selfDetailPopup
+        // Made when the player first asks for one.
+        Loader {
+            id: selfDetailPopupLoader
+            anchors.fill: parent
+            active: false
+            source: "SelfDetailPopup.qml"
         },
-        FriendDetailPopup {
-            id: friendDetailPopup
+        Loader {
+            id: friendDetailPopupLoader
+            anchors.fill: parent
+            active: false
+            source: "FriendDetailPopup.qml"
         },
-        ConfermDeleteFriendPopup {
-            id: deletePopup
+        Loader {
+            id: deletePopupLoader
+            anchors.fill: parent
+            active: false
+            source: "ConfermDeleteFriendPopup.qml"
         }
     ]
 

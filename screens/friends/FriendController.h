@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/LazyChild.h"
 #include "platform/engine/widgets/List.h"
 #include "screens/friends/ConfermDeleteFriendPopup.h"
 #include "screens/friends/FriendDetailPopup.h"
@@ -34,9 +35,9 @@ private:
     Button playVisibilityButton{this, "playVisibilityButton", &FriendController::SelectSharedSettingButtonHander};
     Button reloadButton{this, "reloadButton", &FriendController::UpdateFriend};
     Button addButton{this, "addButton", &FriendController::FriendAdd};
-    Child<SelfDetailPopup> selfDetailPopup{this, "selfDetailPopup"};
-    Child<FriendDetailPopup> friendDetailPopup{this, "friendDetailPopup"};
-    Child<ConfermDeleteFriendPopup> deletePopup{this, "deletePopup"};
+    LazyChild<SelfDetailPopup> selfDetailPopup{this, "selfDetailPopupLoader"};
+    LazyChild<FriendDetailPopup> friendDetailPopup{this, "friendDetailPopupLoader"};
+    LazyChild<ConfermDeleteFriendPopup> deletePopup{this, "deletePopupLoader"};
     PlayVisibilityType playVisibility = PlayVisibilityType::Private;
 };
 

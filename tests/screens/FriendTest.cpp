@@ -61,6 +61,7 @@ TEST(Friend, TheDetailOffersWhatTheFriendHas) {
     };
     Driver app;
     app.Open("Friend");
+    EXPECT_FALSE(app.Find("friendDetailPopupLoader").Get("item").value<QObject*>()) << "made when first shown";
     for (const auto& [change, hasGarage, hasStore, checkInTime, hasIcon] : cases) {
         SCOPED_TRACE(change.dump());
         app.server.On("GetFriendList").Once().Edit([change](Json& data) { data["friendships"][0].update(change); });
@@ -68,13 +69,13 @@ TEST(Friend, TheDetailOffersWhatTheFriendHas) {
         EXPECT_EQ(app.IsVisible("rows/1/rankView"), hasGarage);
         EXPECT_EQ(app.Text("rows/1/lastPlayedAt") != "Not played yet", hasGarage);
         app.Tap("rows/1");
-        EXPECT_EQ(app.IsEnabled("friendDetailPopup/garageButton"), hasGarage);
-        EXPECT_EQ(app.IsEnabled("friendDetailPopup/lastPlayedAtButton"), hasStore);
-        EXPECT_EQ(app.Find("friendDetailPopup/animator").Get("checkInTime").toInt(), checkInTime);
-        EXPECT_EQ(app.IsVisible("friendDetailPopup/iconImage"), hasIcon) << "the card has no silhouette";
-        EXPECT_EQ(bool(app.Picture("friendDetailPopup/iconImage")), hasIcon);
-        app.Tap("friendDetailPopup/closeButton");
-        EXPECT_TRUE(app.StepUntil([&] { return !app.IsVisible("friendDetailPopup"); }));
+        EXPECT_EQ(app.IsEnabled("friendDetailPopupLoader/garageButton"), hasGarage);
+        EXPECT_EQ(app.IsEnabled("friendDetailPopupLoader/lastPlayedAtButton"), hasStore);
+        EXPECT_EQ(app.Find("friendDetailPopupLoader/animator").Get("checkInTime").toInt(), checkInTime);
+        EXPECT_EQ(app.IsVisible("friendDetailPopupLoader/iconImage"), hasIcon) << "the card has no silhouette";
+        EXPECT_EQ(bool(app.Picture("friendDetailPopupLoader/iconImage")), hasIcon);
+        app.Tap("friendDetailPopupLoader/closeButton");
+        EXPECT_TRUE(app.StepUntil([&] { return !app.IsVisible("friendDetailPopupLoader/closeButton"); }));
     }
 }
 
