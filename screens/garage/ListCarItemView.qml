@@ -10,9 +10,11 @@ Item {
 
     implicitHeight: footer.y + footer.height + 18
 
-    // Only a row in view is in the scene, since the renderer visits every item in it at each frame of a scroll.
+    // Only a row in view is in the scene, since the renderer visits every item in it at each frame of a scroll. Put
+    // back, it comes last among the row's children, and stays beneath the footer and the cover by its z.
     Item {
         parent: row.inView ? row : null
+        z: -1
         visible: row.inView
         width: row.width
         height: row.height

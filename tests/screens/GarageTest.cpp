@@ -32,6 +32,16 @@ TEST(Garage, PagesThroughTheCarsAndComesBackToWhereItWas) {
     EXPECT_EQ(app.Find("rows").Get("contentY").toFloat(), position);
 }
 
+TEST(Garage, ARowScrolledAwayAndBackLooksAsItDid) {
+    Driver app;
+    app.Open("Garage");
+    const Bitmap before = app.Capture();
+    app.Wheel("rows", -20);
+    EXPECT_FALSE(app.IsVisible("rows/0/nameText"));
+    app.Wheel("rows", 20);
+    EXPECT_TRUE(app.Capture() == before);
+}
+
 TEST(Garage, KeepsTheStoredCarsWhenTheServerFails) {
     Driver app;
     app.Open("Garage");

@@ -132,6 +132,7 @@ TEST(Rankings, ARowOutOfViewIsOutOfTheSceneUntilItIsScrolledTo) {
     QQuickItem& last = *app.Find("rows/199").Item();
     const double height = last.height();
     const QString name = app.Text("rows/0/carName");
+    const Bitmap top = app.Capture();
     EXPECT_FALSE(first.childItems().isEmpty());
     EXPECT_TRUE(last.childItems().isEmpty()) << "its card and texts are not in the scene";
 
@@ -144,6 +145,7 @@ TEST(Rankings, ARowOutOfViewIsOutOfTheSceneUntilItIsScrolledTo) {
     app.Wheel("rows", 400);
     EXPECT_TRUE(app.IsVisible("rows/0/carName"));
     EXPECT_EQ(app.Text("rows/0/carName"), name);
+    EXPECT_TRUE(app.Capture() == top);
 }
 
 TEST(Rankings, AFailureLeavesAnEmptyListAndAWayOn) {
