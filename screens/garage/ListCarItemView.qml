@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Velmor
 
 Item {
@@ -89,7 +88,7 @@ Item {
         }
     }
 
-    RowLayout {
+    Strip {
         id: footer
         x: 20
         y: 158
@@ -98,17 +97,17 @@ Item {
 
         Caption {
             id: titleTextField
-            Layout.fillWidth: true
+            Strip.fill: true
             visible: !returnInfoLoader.active
             color: Theme.info
         }
         // Only the list of returned cars says when and where each was last played.
         Loader {
             id: returnInfoLoader
-            Layout.fillWidth: true
+            Strip.fill: true
             active: false
             visible: active
-            sourceComponent: RowLayout {
+            sourceComponent: Strip {
                 spacing: 12
 
                 Caption {
@@ -116,7 +115,7 @@ Item {
                 }
                 Caption {
                     id: prefecture
-                    Layout.fillWidth: true
+                    Strip.fill: true
                 }
                 Caption {
                     key: "return_count"
@@ -155,12 +154,12 @@ Item {
         // Only the lists of partners have the button.
         Loader {
             id: registerButtonLoader
-            Layout.minimumWidth: 180
             active: false
             visible: active
             sourceComponent: Button {
                 id: registerButton
                 compact: true
+                implicitWidth: Math.max(180, implicitContentWidth + leftPadding + rightPadding)
                 // A picture given to the button is drawn in place of its own look; the caption stays its accessible name.
                 contentItem.visible: registerButtonImage.empty
                 background.visible: registerButtonImage.empty

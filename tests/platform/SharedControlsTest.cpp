@@ -200,6 +200,43 @@ TEST(SharedControls, ContentLiesInsideThePaddingsAndTheBackgroundInsideTheInsets
     EXPECT_EQ(part("bound", "contentItem"), QRectF(0, 20, 400, 160));
 }
 
+struct Strips : Component {};
+
+/// A strip places its children on whole pixels as the one-row layout that it stands in for would: a child's own size
+/// rounded up, the rest of the width to the child that fills, each centred on the height of the tallest; a hidden child
+/// takes no room until it is shown.
+TEST(SharedControls, AStripLaysItsChildrenOutSideBySideOnWholePixels) {
+    Sandbox sandbox;
+    auto& screen = OpenTestScene<Strips>(sandbox, R"(
+        Strip {
+            id: strip; width: 670.3; spacing: 12
+            Item { id: title; Strip.fill: true; implicitWidth: 174.4; implicitHeight: 35 }
+            Item { id: hidden; visible: false; implicitWidth: 50; implicitHeight: 80 }
+            Item { id: tag; implicitWidth: 83.37; implicitHeight: 33.6 }
+            Item { id: wins; implicitWidth: 112.69; implicitHeight: 30.5 }
+        })");
+    const auto place = [&](const char* id) {
+        const QQuickItem& item = *screen.Root().Find(id).Item();
+        return QRectF(item.position(), item.size());
+    };
+    const auto expect = [&](std::initializer_list<std::pair<const char*, QRectF>> places, qreal height) {
+        screen.Root().LayOut();
+        for (const auto& [id, rect] : places) EXPECT_EQ(place(id), rect) << id;
+        EXPECT_EQ(screen.Root().Find("strip").Item()->height(), height);
+    };
+    expect({{"title", {0, 0, 449, 35}}, {"tag", {461, 1, 84, 34}}, {"wins", {557, 2, 113, 31}}}, 35);
+
+    screen.Root().Find("hidden").Set("visible", true);
+    expect({{"title", {0, 23, 387, 35}},
+            {"hidden", {399, 0, 50, 80}},
+            {"tag", {461, 23, 84, 34}},
+            {"wins", {557, 25, 113, 31}}},
+           80);
+
+    screen.Root().Find("wins").Set("implicitWidth", 200.2);
+    expect({{"title", {0, 23, 299, 35}}, {"tag", {373, 23, 84, 34}}, {"wins", {469, 25, 201, 31}}}, 80);
+}
+
 struct Typefaces : Component {};
 
 /// Every text is set in the app's family, at the size of body text unless it names another; a control's caption takes
