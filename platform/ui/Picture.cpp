@@ -14,9 +14,9 @@ namespace {
 
 constexpr int MaxSide = 4096;
 
-/// A photo shown again, as on a screen opened once more, is drawn as it was the last time rather than scaled, cut and
-/// rounded anew. A shipped picture has a cache of its own, below the sprite.
-struct DrawnPhotos {
+/// A picture shown again, as on a screen opened once more or in the next row of a list, is drawn as it was the last
+/// time rather than scaled, cut, tinted and rounded anew.
+struct DrawnPictures {
     static constexpr qsizetype Bytes = 2 << 20;
 
     QCache<QString, QImage> images{Bytes};
@@ -70,6 +70,10 @@ QRectF Picture::DrawnArea() const {
     return area;
 }
 
+qreal Picture::Corner(QSize pixels) const {
+    return radius * pixels.width() / DrawnArea().width();
+}
+
 QImage Picture::Draw(QSize pixels) const {
     QImage image;
     if (fillMode == Crop) {
@@ -100,18 +104,19 @@ QImage Picture::Draw(QSize pixels) const {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(image);
-    const qreal corner = radius * pixels.width() / DrawnArea().width();
+    const qreal corner = Corner(pixels);
     painter.drawRoundedRect(rounded.rect(), corner, corner);
     painter.end();
     return rounded;
 }
 
 QImage Picture::DrawOnce(QSize pixels) const {
-    if (!sprite.Path().isEmpty()) return Draw(pixels);
-
-    auto& drawn = AppWide<DrawnPhotos>().images;
-    const QString key = Format("{0}@{1}x{2}/{3}/{4}/{5}", sprite.ToBitmap().ToQt().cacheKey(), pixels.width(),
-                               pixels.height(), static_cast<int>(fillMode), radius, color.rgba());
+    auto& drawn = AppWide<DrawnPictures>().images;
+    // A shipped picture is known by its path, any other by its pixels.
+    const QString source =
+        sprite.Path().isEmpty() ? QString::number(sprite.ToBitmap().ToQt().cacheKey()) : sprite.Path();
+    const QString key = Format("{0}@{1}x{2}/{3}/{4}/{5}", source, pixels.width(), pixels.height(),
+                               static_cast<int>(fillMode), radius > 0 ? Corner(pixels) : 0, color.rgba());
     if (const QImage* known = drawn.object(key)) return *known;
     QImage image = Draw(pixels);
     if (!image.isNull()) drawn.insert(key, new QImage(image), image.sizeInBytes());

@@ -52,6 +52,8 @@ protected:
 
 private:
     QRectF DrawnArea() const;
+    /// The radius of the corners in the picture's own pixels, when it is drawn with `pixels`.
+    qreal Corner(QSize pixels) const;
     QImage Draw(QSize pixels) const;
     QImage DrawOnce(QSize pixels) const;
 
