@@ -5,11 +5,25 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QResource>
 
 namespace velmor::Resources {
 
 namespace {
+
+/// Where each resource path asked for lies in the pack, or nothing when it is not there. The pack belongs to the
+/// process rather than to one run of the app, and the stand-in reads it from its own thread.
+struct LocatedFiles {
+    QMutex lock;
+    QHash<QString, QString> files;
+};
+
+LocatedFiles& Located() {
+    static LocatedFiles located;
+    return located;
+}
 
 QString PackPath() {
     return QCoreApplication::applicationDirPath() + "/velmor.rcc";
@@ -18,6 +32,9 @@ QString PackPath() {
 }  // namespace
 
 bool Mount() {
+    LocatedFiles& located = Located();
+    const QMutexLocker locked(&located.lock);
+    located.files.clear();
     return QResource::registerResource(PackPath());
 }
 
@@ -33,11 +50,20 @@ QString CompiledLayoutsFolder(const QString& base) {
 }
 
 QString Locate(const QString& path) {
+    // The pack does not change once it is mounted, and rows and revisited screens ask for the same pictures again.
+    LocatedFiles& located = Located();
+    const QMutexLocker locked(&located.lock);
+    if (const auto known = located.files.constFind(path); known != located.files.cend()) return *known;
+    QString found;
     for (const char* extension : {".svg", ".png", ".tsv", ".txt", ".json", ".wav"}) {
         QString file = ":/" + path + extension;
-        if (QResource(file).isValid()) return file;
+        if (QResource(file).isValid()) {
+            found = std::move(file);
+            break;
+        }
     }
-    return {};
+    located.files.insert(path, found);
+    return found;
 }
 
 std::optional<QByteArray> LoadBytes(const QString& path) {
