@@ -1,9 +1,8 @@
 import QtQuick
-import QtQuick.Layouts
 import Velmor
 
 // The line above a list that says how many entries it has, `text`. Its children stand at its right end.
-RowLayout {
+Strip {
     property alias key: caption.key
     property alias text: count.text
 
@@ -18,7 +17,7 @@ RowLayout {
     }
     Label {
         id: count
-        Layout.fillWidth: true
+        Strip.fill: true
         bold: true
     }
 }

@@ -25,8 +25,8 @@ private:
 
 /// Lays its visible children out side by side from the left, `spacing` apart, each at its own width and height and
 /// centred on the strip's height, which is that of its tallest child. The children that fill share the width that the
-/// others leave, and have none when they leave none. It does the work of a one-row layout for a line of a list that is
-/// made again and again, at a fraction of that layout's cost.
+/// others leave, and have none when they leave none. Its width is its parent's to give. It does the work of a one-row
+/// layout for a line of a list that is made again and again, at a fraction of that layout's cost.
 class Strip : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT

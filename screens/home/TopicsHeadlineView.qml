@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Velmor
 
 Rows {
@@ -8,7 +7,7 @@ Rows {
 
     spacing: 10
 
-    RowLayout {
+    Strip {
         spacing: 12
 
         Tag {
@@ -24,7 +23,7 @@ Rows {
         }
         Caption {
             id: tagField
-            Layout.fillWidth: true
+            Strip.fill: true
             size: Theme.tiny
             color: Theme.info
         }
