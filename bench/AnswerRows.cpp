@@ -1,6 +1,7 @@
 #include "bench/AnswerRows.h"
 
 #include <chrono>
+#include <functional>
 
 #include <lz4.h>
 #include <nlohmann/json.hpp>
@@ -41,16 +42,27 @@ HttpResponse CarListAnswer(Rig& rig, const standin::Json& line, int rows) {
             .body = Aes::Encrypt(Lz4::Compress(text).value(), keys.initialKey, keys.initialIV).value()};
 }
 
-/// The median time of `Repeats` runs of `work`, in milliseconds.
-template <class Work>
-double MedianMilliseconds(Work work) {
-    std::vector<double> times;
-    for (int repeat = 0; repeat < Repeats; ++repeat) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    return Median(times);
+/// Work to time, and what brings the app to the state that the work starts from.
+struct Timed {
+    std::function<void()> before;
+    std::function<void()> work;
+};
+
+/// The median time of `Repeats` runs of each of `works`, in milliseconds. The works take their runs in turn, so that a
+/// row and its floor see the machine at the same speed.
+std::vector<double> MediansInTurn(const std::vector<Timed>& works) {
+    std::vector<std::vector<double>> times(works.size());
+    for (int repeat = 0; repeat < Repeats; ++repeat)
+        for (size_t each = 0; each < works.size(); ++each) {
+            if (works[each].before) works[each].before();
+            const auto start = std::chrono::steady_clock::now();
+            works[each].work();
+            times[each].push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+    std::vector<double> medians;
+    for (const std::vector<double>& each : times) medians.push_back(Median(each));
+    return medians;
 }
 
 /// The app's own way: decode, read each line into its command's record and let the command store it.
@@ -103,9 +115,15 @@ std::vector<Row> AnswerRows() {
 
     const HttpResponse answer = CarListAnswer(rig, line, Rows);
     const HttpResponse longer = CarListAnswer(rig, line, MoreRows);
-    const double bare = MedianMilliseconds([&] { DecodeBare(answer, rig.server.GetKeys()); });
-    const double rows = MedianMilliseconds([&] { Receive(answer, Rows); });
-    const double moreRows = MedianMilliseconds([&] { Receive(longer, MoreRows); });
+    // Each list replaces stored rows as many as its own, as it does when the same list comes again.
+    const std::vector<double> medians = MediansInTurn({
+        {.work = [&] { DecodeBare(answer, rig.server.GetKeys()); }},
+        {.before = [&] { Receive(answer, Rows); }, .work = [&] { Receive(answer, Rows); }},
+        {.before = [&] { Receive(longer, MoreRows); }, .work = [&] { Receive(longer, MoreRows); }},
+    });
+    const double bare = medians[0];
+    const double rows = medians[1];
+    const double moreRows = medians[2];
     return {
         {.name = "A 1,000-row answer to stored records", .figure = rows, .floor = bare, .unit = "ms", .budget = 1.5},
         {.name = "A 10,000-row answer against a 1,000-row one",
