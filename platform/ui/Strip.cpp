@@ -54,7 +54,7 @@ void Strip::componentComplete() {
 
 void Strip::geometryChange(const QRectF& now, const QRectF& before) {
     QQuickItem::geometryChange(now, before);
-    if (now.width() != before.width()) Invalidate();
+    if (now.size() != before.size()) Invalidate();
 }
 
 void Strip::itemChange(ItemChange change, const ItemChangeData& data) {

@@ -220,7 +220,8 @@ TEST(SharedControls, AStripLaysItsChildrenOutSideBySideOnWholePixels) {
         return QRectF(item.position(), item.size());
     };
     const auto expect = [&](std::initializer_list<std::pair<const char*, QRectF>> places, qreal height) {
-        screen.Root().LayOut();
+        // Drawn as the window draws it, so that only what asked to be laid out again is.
+        (void)Screen::Instance().Capture();
         for (const auto& [id, rect] : places) EXPECT_EQ(place(id), rect) << id;
         EXPECT_EQ(screen.Root().Find("strip").Item()->height(), height);
     };
@@ -235,6 +236,10 @@ TEST(SharedControls, AStripLaysItsChildrenOutSideBySideOnWholePixels) {
 
     screen.Root().Find("wins").Set("implicitWidth", 200.2);
     expect({{"title", {0, 23, 299, 35}}, {"tag", {373, 23, 84, 34}}, {"wins", {469, 25, 201, 31}}}, 80);
+
+    // A strip given a height of its own centres its children on that.
+    screen.Root().Find("strip").Set("height", 100);
+    expect({{"title", {0, 33, 299, 35}}, {"hidden", {311, 10, 50, 80}}, {"wins", {469, 35, 201, 31}}}, 100);
 }
 
 struct Typefaces : Component {};
