@@ -8,6 +8,7 @@
 #include "framework/popup/TextPopup.h"
 #include "framework/text/Localize.h"
 #include "platform/engine/widgets/Button.h"
+#include "platform/engine/widgets/Image.h"
 #include "platform/engine/widgets/InputField.h"
 #include "platform/engine/widgets/Slider.h"
 #include "platform/engine/widgets/Toggle.h"
@@ -240,6 +241,34 @@ TEST(SharedControls, AStripLaysItsChildrenOutSideBySideOnWholePixels) {
     // A strip given a height of its own centres its children on that.
     screen.Root().Find("strip").Set("height", 100);
     expect({{"title", {0, 33, 299, 35}}, {"hidden", {311, 10, 50, 80}}, {"wins", {469, 35, 201, 31}}}, 100);
+}
+
+struct Corners : Component {};
+
+/// A picture drawn once is kept for the next item that draws it the same way; one drawn finer, with the same pixels for
+/// a smaller item, has corners of its own size.
+TEST(SharedControls, APictureDrawnFinerKeepsItsOwnCorners) {
+    Sandbox sandbox;
+    auto& screen = OpenTestScene<Corners>(sandbox, R"(
+        Rectangle {
+            width: 400; height: 200; color: "white"
+            Picture { id: coarse; width: 100; height: 100; radius: 20; fillMode: Picture.Stretch }
+            Picture { id: fine; x: 200; width: 50; height: 50; radius: 20; detail: 2; fillMode: Picture.Stretch }
+        })");
+    QImage red(10, 10, QImage::Format_ARGB32_Premultiplied);
+    red.fill(Qt::red);
+    const Sprite sprite(Bitmap(std::move(red)));
+    for (const char* id : {"coarse", "fine"}) screen.Root().Find(id).As<Image>().SetSprite(sprite);
+    sandbox.Wait(1);
+
+    const Bitmap drawn = Screen::Instance().Capture();
+    // A bitmap counts its rows from the bottom.
+    const auto pixel = [&](QPointF inFine) {
+        const QPoint at = screen.Root().Find("fine").Item()->mapToScene(inFine).toPoint();
+        return drawn.Pixel(at.x(), drawn.Height() - 1 - at.y());
+    };
+    EXPECT_EQ(pixel({25, 25}), Color(1, 0, 0, 1));
+    EXPECT_EQ(pixel({4, 4}), Color::White()) << "the corner is cut at 20 units, not at the 10 of the coarse picture's";
 }
 
 struct Typefaces : Component {};
