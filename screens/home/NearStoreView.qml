@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Velmor
 
 Rectangle {
@@ -16,7 +15,7 @@ Rectangle {
         visible: false
     }
 
-    RowLayout {
+    Strip {
         id: storeBar
         x: 20
         anchors.bottom: parent.bottom
@@ -25,7 +24,7 @@ Rectangle {
         spacing: Theme.gap
 
         Rows {
-            Layout.fillWidth: true
+            Strip.fill: true
             spacing: 4
 
             Row {

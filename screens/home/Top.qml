@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Velmor
 
 Page {
@@ -70,22 +69,21 @@ Page {
     ]
 
     // The page does not scroll, so that a drag or the wheel always belongs to the map, which takes the spare height.
-    ColumnLayout {
+    Item {
         anchors.fill: parent
         anchors.margins: Theme.margin
-        spacing: Theme.gap
 
         CardButton {
             id: myPageButton
-            Layout.fillWidth: true
+            width: parent.width
             key: "my_page"
 
-            contentItem: RowLayout {
+            contentItem: Strip {
                 spacing: Theme.margin
 
                 Photo {
-                    Layout.preferredWidth: 272
-                    Layout.preferredHeight: 154
+                    implicitWidth: 272
+                    implicitHeight: 154
                     placeholder: "card"
 
                     Photo {
@@ -94,7 +92,7 @@ Page {
                     }
                 }
                 Rows {
-                    Layout.fillWidth: true
+                    Strip.fill: true
                     spacing: 4
 
                     Caption {
@@ -116,16 +114,23 @@ Page {
 
         NearStoreView {
             id: nearStoreView
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+            anchors.top: myPageButton.bottom
+            anchors.topMargin: Theme.gap
+            anchors.bottom: scratchRow.top
+            anchors.bottomMargin: Theme.gap
+            width: parent.width
         }
 
-        RowLayout {
+        Strip {
+            id: scratchRow
+            anchors.bottom: timelineButton.top
+            anchors.bottomMargin: Theme.gap
+            width: parent.width
             spacing: Theme.gap
 
             CardButton {
                 id: scratchButton
-                Layout.fillWidth: true
+                Strip.fill: true
                 key: "scratch_lottery"
 
                 contentItem: TopScratchView {
@@ -134,7 +139,7 @@ Page {
             }
             IconButton {
                 id: scratchHelpButton
-                Layout.preferredHeight: scratchButton.height
+                implicitHeight: scratchButton.implicitHeight
                 key: "top_scratch_help"
                 iconName: "help"
                 ink: Theme.muted
@@ -144,7 +149,8 @@ Page {
 
         CardButton {
             id: timelineButton
-            Layout.fillWidth: true
+            anchors.bottom: parent.bottom
+            width: parent.width
             key: "timeline"
             topPadding: 14
 

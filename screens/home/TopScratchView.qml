@@ -1,11 +1,10 @@
 import QtQuick
-import QtQuick.Layouts
 import Velmor
 
 Rows {
     spacing: 10
 
-    RowLayout {
+    Strip {
         spacing: 12
 
         Label {
@@ -18,21 +17,22 @@ Rows {
         }
         Caption {
             id: timeUpToPeriod
-            Layout.fillWidth: true
+            Strip.fill: true
             size: Theme.tiny
             horizontalAlignment: Text.AlignRight
         }
     }
-    RowLayout {
+    Strip {
         spacing: 6
 
         Gauge {
             id: playCountImage
-            Layout.fillWidth: true
-            Layout.rightMargin: 10
+            Strip.fill: true
         }
         Label {
             id: playCountText
+            // The gauge's margin.
+            leftPadding: 10
             size: Theme.small
             bold: true
         }
