@@ -11,7 +11,9 @@
 namespace velmor::bench {
 namespace {
 
-constexpr int Runs = 7;
+/// Each launch takes 30 to 200 ms of CPU and moves by a fifth from one run to the next, its floor as much: the
+/// medians of this many runs in turn keep the ratio within a few hundredths.
+constexpr int Runs = 21;
 constexpr double Milliseconds = 1000;
 
 /// A returning player's phone, whose stand-in answers from this process so that its work is not the app's.

@@ -25,6 +25,9 @@ const QStringList TopButtons{"garageButton", "myPageButton",  "ticketButton", "f
                              "rankButton",   "scratchButton", "newsButton",   "mileButton"};
 /// Scenes to go round, each with what it shows stored.
 const QStringList Round{"Garage", "MyPage", "TicketBox", "Friend", "Menu", "RankingSelect", "Scratch", "Mile", "Top"};
+/// Each scene is opened once, then this many times again, and its figure is the median of those openings: a single
+/// opening takes the machine's speed of that moment, which moves by half from one minute to the next.
+constexpr int OpeningsAgain = 5;
 constexpr int MoreSceneChanges = 500;
 constexpr int RankingRows = 200;
 /// A brisk flick, in window pixels a frame.
@@ -85,20 +88,23 @@ double FramesToOpen(Driver& app, const QString& button, QString& opened) {
     throw std::runtime_error(button.toStdString() + " opened nothing usable");
 }
 
-std::vector<Row> SecondVisits() {
+std::vector<Row> ScenesOpenedAgain() {
     Driver app;
     app.Open("Top");
     app.DrawFrames(true);
     std::vector<double> frames;
     for (const QString& button : TopButtons) {
         QString scene;
-        for (int visit = 1; visit <= 2; ++visit) {
+        std::vector<double> again;
+        for (int visit = 0; visit <= OpeningsAgain; ++visit) {
             app.Open("Top");
             const double taken = FramesToOpen(app, button, scene);
             app.Settle();
-            if (visit == 2) frames.push_back(taken);
+            if (visit > 0) again.push_back(taken);
         }
-        std::fprintf(stderr, "second visit of %s: %.2f frames\n", qUtf8Printable(scene), frames.back());
+        frames.push_back(Median(again));
+        std::fprintf(stderr, "%s opened again: %.2f frames (median of %d)\n", qUtf8Printable(scene), frames.back(),
+                     OpeningsAgain);
     }
     const double median = Median(frames);
     const double worst = *std::ranges::max_element(frames);
@@ -181,7 +187,7 @@ std::vector<Row> SceneRows() {
     // The window draws as soon as it is asked to, rather than a few milliseconds later, so that a frame and its
     // drawing are measured together. Qt reads this when a window first asks to be drawn.
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
-    std::vector<Row> rows = SecondVisits();
+    std::vector<Row> rows = ScenesOpenedAgain();
     rows.push_back(Scrolling());
     rows.push_back(ManySceneChanges());
     return rows;
