@@ -15,7 +15,10 @@ constexpr char Family[] = "M PLUS 1";
 constexpr int BodyPixelSize = 28;
 
 /// The folders and caches are those of the machine's own configuration. Every text of the app is set in one family
-/// that has the weights it uses, so no rule of substitution or synthesis is needed.
+/// that has the weights it uses, so no rule of substitution or synthesis is needed. Of the package that holds that
+/// family, only its own files are listed: the package's other families (the second design, the code faces) cover no
+/// character that it lacks, so no text is ever drawn in them, and Qt sets up every font listed when it first asks for
+/// one, and matches each font that it loads against all of them.
 constexpr char Rules[] = R"(<?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
 <fontconfig>
@@ -24,6 +27,14 @@ constexpr char Rules[] = R"(<?xml version="1.0"?>
     <dir prefix="xdg">fonts</dir>
     <cachedir>/var/cache/fontconfig</cachedir>
     <cachedir prefix="xdg">fontconfig</cachedir>
+    <selectfont>
+        <rejectfont>
+            <glob>*/mplus/*</glob>
+        </rejectfont>
+        <acceptfont>
+            <glob>*/mplus/Mplus1-*</glob>
+        </acceptfont>
+    </selectfont>
     <match target="pattern">
         <edit name="antialias" mode="append"><bool>true</bool></edit>
         <edit name="hintstyle" mode="append"><const>hintslight</const></edit>

@@ -3,7 +3,8 @@
 namespace velmor::FontConfiguration {
 
 /// Gives fontconfig the app's own configuration, before Qt first asks for a font: the machine's font folders and
-/// their caches, and the one rendering of text that the app draws with (greyscale antialiasing, slight hinting).
+/// their caches, without the families of the app's font package that it never draws in, and the one rendering of text
+/// that the app draws with (greyscale antialiasing, slight hinting).
 /// Loaded by fontconfig itself, the machine's configuration parses some forty files of rules, and then every template
 /// in the folder of available ones, which only the tools that list them read; each font that Qt sets up runs all of
 /// those rules again. Together that was a tenth of a returning player's launch. Where `FONTCONFIG_FILE` names a

@@ -54,5 +54,54 @@ TEST(FontConfiguration, TheAppsFontIsFoundAndDrawnAsTheMachinesOwnConfigurationW
     FcConfigDestroy(machine);
 }
 
+using Fonts = std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)>;
+using CharacterSet = std::unique_ptr<FcCharSet, decltype(&FcCharSetDestroy)>;
+
+Fonts ListedBy(FcConfig* config) {
+    const Pattern any(FcPatternCreate(), FcPatternDestroy);
+    const std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> fields(
+        FcObjectSetBuild(FC_FILE, FC_INDEX, FC_FAMILY, FC_CHARSET, nullptr), FcObjectSetDestroy);
+    return {FcFontList(config, any.get(), fields.get()), FcFontSetDestroy};
+}
+
+QString FileOf(const FcPattern* font) {
+    FcChar8* file = nullptr;
+    FcPatternGetString(font, FC_FILE, 0, &file);
+    int index = 0;
+    FcPatternGetInteger(font, FC_INDEX, 0, &index);
+    return QString::fromUtf8(reinterpret_cast<const char*>(file)) + '#' + QString::number(index);
+}
+
+TEST(FontConfiguration, TheFontsLeftOutCoverNothingThatTheAppsFamilyLacks) {
+    FcConfig* machine = FcInitLoadConfigAndFonts();
+    ASSERT_NE(machine, nullptr);
+    const Fonts app = ListedBy(FcConfigGetCurrent());
+    const Fonts all = ListedBy(machine);
+    ASSERT_TRUE(app && all);
+
+    QStringList listed;
+    const CharacterSet family(FcCharSetCreate(), FcCharSetDestroy);
+    for (int i = 0; i < app->nfont; ++i) {
+        listed << FileOf(app->fonts[i]);
+        FcChar8* name = nullptr;
+        FcCharSet* covered = nullptr;
+        if (FcPatternGetString(app->fonts[i], FC_FAMILY, 0, &name) == FcResultMatch &&
+            QString::fromUtf8(reinterpret_cast<const char*>(name)) == "M PLUS 1" &&
+            FcPatternGetCharSet(app->fonts[i], FC_CHARSET, 0, &covered) == FcResultMatch)
+            FcCharSetMerge(family.get(), covered, nullptr);
+    }
+    ASSERT_GT(FcCharSetCount(family.get()), 0u);
+
+    for (int i = 0; i < all->nfont; ++i) {
+        const QString file = FileOf(all->fonts[i]);
+        if (listed.contains(file)) continue;
+        FcCharSet* covered = nullptr;
+        ASSERT_EQ(FcPatternGetCharSet(all->fonts[i], FC_CHARSET, 0, &covered), FcResultMatch) << file.toStdString();
+        // What it has that the family lacks would have been drawn from it, or from a font that is still listed.
+        EXPECT_EQ(FcCharSetSubtractCount(covered, family.get()), 0u) << file.toStdString();
+    }
+    FcConfigDestroy(machine);
+}
+
 }  // namespace
 }  // namespace velmor
