@@ -75,15 +75,24 @@ void Localization::LoadLanguage(const QString& language) {
 
 void Localization::LoadDictionary(QString text) {
     currentDic.clear();
-    for (const QString& line : text.remove('\r').trimmed().split('\n')) {
-        const QStringList fields = line.split('\t');
-        if (fields.size() > 2) Log::Warning("Language data can include one tab char in a line.");
-        if (fields.size() != 2 || fields[0].startsWith('#')) continue;
+    text.remove('\r');
+    // Read in place: the table has hundreds of lines, and only each key and its text are kept.
+    for (const QStringView line : QStringView(text).trimmed().tokenize(u'\n')) {
+        const qsizetype tab = line.indexOf(u'\t');
+        if (tab < 0) continue;
+        const QStringView key = line.first(tab);
+        const QStringView value = line.sliced(tab + 1);
+        if (value.contains(u'\t')) {
+            Log::Warning("Language data can include one tab char in a line.");
+            continue;
+        }
+        if (key.startsWith(u'#')) continue;
 
-        if (currentDic.contains(fields[0]))
-            Log::Warning("[{0}] An item with the same key has already been added.", fields[0]);
+        const QString name = key.toString();
+        if (currentDic.contains(name))
+            Log::Warning("[{0}] An item with the same key has already been added.", name);
         else
-            currentDic.insert(fields[0], fields[1]);
+            currentDic.insert(name, value.toString());
     }
 }
 
