@@ -11,8 +11,8 @@
 namespace velmor::bench {
 namespace {
 
-/// Each launch takes 30 to 200 ms of CPU and moves by a fifth from one run to the next, its floor as much: the
-/// medians of this many runs in turn keep the ratio within a few hundredths.
+/// Each launch takes 30 to 200 ms of CPU and moves by a fifth from one run to the next, its floor as much, so that a
+/// median of a few runs is a draw: the medians of this many runs in turn take the typical one.
 constexpr int Runs = 21;
 constexpr double Milliseconds = 1000;
 
