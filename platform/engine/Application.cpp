@@ -18,8 +18,6 @@
 namespace velmor {
 namespace {
 
-constexpr int FrameMilliseconds = 16;
-
 struct QuitRequest {
     bool isMade = false;
 };
@@ -90,7 +88,7 @@ int Application::Run() {
         Engine::Instance().Step(seconds);
         if (IsQuitting()) QCoreApplication::exit();
     });
-    frames.start(FrameMilliseconds);
+    frames.start(Screen::FrameMilliseconds);
     Engine::Instance().Step(0);
     return QGuiApplication::exec();
 }

@@ -4,6 +4,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include "platform/core/AppWide.h"
 #include "platform/engine/Engine.h"
@@ -19,7 +20,11 @@ namespace {
 /// Turns the desktop's keys, buttons and window states into the phone's.
 class PhoneWindow : public QQuickWindow {
 public:
-    explicit PhoneWindow(Screen& screen) : screen(screen) {}
+    explicit PhoneWindow(Screen& screen) : screen(screen) {
+        wholeFrame.setSingleShot(true);
+        wholeFrame.setInterval(Screen::FrameMilliseconds);
+        QObject::connect(&wholeFrame, &QTimer::timeout, this, &QQuickWindow::update);
+    }
 
     bool isInputEnabled = true;
     bool isMultiTouchEnabled = false;
@@ -46,6 +51,11 @@ protected:
             case QEvent::Show:
             case QEvent::Hide:
             case QEvent::WindowStateChange: FollowVisibility(event->type()); break;
+            // The frame that Qt draws at once may still go to the surface of the old size, and a screen at rest
+            // draws no other: one more frame, once the new size has reached the surface, shows the whole window.
+            case QEvent::Resize:
+            case QEvent::Expose:
+            case QEvent::ScreenChangeInternal: wholeFrame.start(); break;
             case QEvent::FocusIn:
             case QEvent::FocusOut: Guarded([&] { screen.focusChanged(event->type() == QEvent::FocusIn); }); break;
             default: break;
@@ -75,6 +85,7 @@ private:
 
     Screen& screen;
     bool isPaused = false;
+    QTimer wholeFrame;
 };
 
 }  // namespace

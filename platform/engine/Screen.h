@@ -15,6 +15,8 @@ class Screen {
 public:
     static constexpr Vector2 ReferenceSize{750, 1334};
     static constexpr int OverlayCount = 3;
+    /// How often the frame loop steps the app.
+    static constexpr int FrameMilliseconds = 16;
 
     /// Makes the window on first use.
     static Screen& Instance();

@@ -106,9 +106,9 @@ public:
         return nullptr;
     }
 
-    /// What a tap would do, and nothing while the control ignores taps.
+    /// What a tap would do, and nothing while the control ignores taps or is a picture to be read.
     QStringList actionNames() const override {
-        if (!Item().isEnabled()) return {};
+        if (!Item().isEnabled() || role() == QAccessible::Graphic) return {};
         if (IsValue()) return {increaseAction(), decreaseAction()};
         if (IsText()) return {setFocusAction()};
         if (state().checkable) return {pressAction(), toggleAction()};

@@ -18,7 +18,9 @@ Rectangle {
         color: Theme.surface
         gridColor: Theme.raised
         radius: mapPanel.radius
-        Accessible.role: Accessible.Graphic
+        // Read as a picture, with the box that it is drawn in, as the controls are.
+        readonly property int controlRole: Accessible.Graphic
+        Accessible.role: controlRole
         Accessible.name: Texts.get("map")
 
         Rectangle {

@@ -87,6 +87,19 @@ TEST(SharedControls, AScreenInAWindowLargerThanTheCanvasGivesTheBoxesThatItDraws
     EXPECT_FALSE(Accessible(app.Find("nextButton")).state().disabled);
 }
 
+TEST(SharedControls, TheMapInAWindowLargerThanTheCanvasGivesTheBoxThatItDraws) {
+    Driver app(Driver::Language::English, {1080, 1920});
+    app.Open("Top");
+    const Widget map = app.Find("mapView/tileMap");
+    const QRectF drawn = map.Item()->mapRectToScene(QRectF(QPointF(), map.Item()->size()));
+    ASSERT_GT(drawn.width(), map.Item()->width() * 1.4) << "the canvas is scaled up";
+    const QRect box = Accessible(map).rect();
+    EXPECT_NEAR(box.width(), drawn.width(), 1);
+    EXPECT_NEAR(box.height(), drawn.height(), 1);
+    EXPECT_EQ(Accessible(map).role(), QAccessible::Graphic);
+    EXPECT_TRUE(Accessible(map).actionInterface()->actionNames().isEmpty()) << "a picture is read, not tapped";
+}
+
 /// Taps a widget halfway down, at a share of its width from its left edge.
 void TapAcross(const Widget& widget, double across = 0.5) {
     const QQuickItem& item = *widget.Item();

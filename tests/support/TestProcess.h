@@ -8,10 +8,10 @@
 
 namespace velmor {
 
-/// The process of a test, tour or benchmark: off screen, and away from the user's own folders.
+/// The process of a test, tour or benchmark: off screen unless asked otherwise, and away from the user's own folders.
 class TestProcess {
 public:
-    TestProcess(int& argc, char** argv);
+    TestProcess(int& argc, char** argv, Application::Display display = Application::Display::OffScreen);
 
 private:
     QTemporaryDir home;
