@@ -5,13 +5,18 @@
 
 namespace velmor {
 
-struct MapOptions {
-    /// Holds "{z}", "{x}" and "{y}".
-    QString tileAddress;
+/// Where the camera looks, and from how near.
+struct CameraPosition {
     LatLng target;
     double zoom = 1;
     /// Degrees clockwise from north.
     double bearing = 0;
+};
+
+struct MapOptions {
+    /// Holds "{z}", "{x}" and "{y}".
+    QString tileAddress;
+    CameraPosition camera;
     double minZoom = 1;
     double maxZoom = 20;
 };

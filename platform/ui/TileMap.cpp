@@ -44,8 +44,9 @@ TileMap::TileMap(QQuickItem* parent) : QQuickItem(parent) {
 void TileMap::Open(const MapOptions& next) {
     Dismiss();
     options = next;
-    camera = {.zoom = std::clamp(options.zoom, options.minZoom, options.maxZoom), .bearing = options.bearing};
-    MoveCamera(options.target);
+    camera = {.zoom = std::clamp(options.camera.zoom, options.minZoom, options.maxZoom),
+              .bearing = options.camera.bearing};
+    MoveCamera(options.camera.target);
     tiles.emplace(options.tileAddress);
 }
 

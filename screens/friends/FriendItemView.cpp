@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "framework/util/ColorExtension.h"
 #include "model/master/MUserIcon.h"
 #include "screens/friends/FriendController.h"
 #include "screens/friends/OwnProfile.h"
@@ -11,10 +12,9 @@ namespace velmor {
 namespace {
 
 /// In the order of `FriendMeterLight`.
-constexpr std::array meterColors{Color::Rgb(0xff, 0xfa, 0x30), Color::Rgb(0x5b, 0xff, 0x30),
-                                 Color::Rgb(0x29, 0xff, 0xe7), Color::Rgb(0x8a, 0x1d, 0xff),
-                                 Color::Rgb(0x00, 0xa0, 0xff), Color::Rgb(0xff, 0x2a, 0x81)};
-constexpr Color defaultColor = Color::Rgb(0x7a, 0x7d, 0x8a);
+constexpr std::array meterColors{"#fffa30", "#5bff30", "#29ffe7", "#8a1dff", "#00a0ff", "#ff2a81"};
+/// Of a meter with no light.
+constexpr auto defaultColor = "#7A7D8A";
 
 /// The states of a `FriendMeter`.
 enum CheckInTime { Racing = 1, Parked = 2, Cruising = 3 };
@@ -57,7 +57,8 @@ void FriendItemView::SetMeter(const TFriend& player, FriendMeterLight light, flo
 
     const bool isLit = light != FriendMeterLight::None;
     lights.SetActive(isLit);
-    animator.SetColorProperty("tint", isLit ? meterColors.at(static_cast<size_t>(light)) : defaultColor);
+    const QString tint = isLit ? meterColors.at(static_cast<size_t>(light)) : defaultColor;
+    animator.SetColorProperty("tint", ColorExtension::HexRgbStringToColor(animator.ColorProperty("tint"), tint));
     animator.Set("checkInTime", static_cast<int>(CheckInTimeOf(player.status)));
     animator.Set("speed", animationSpeed);
 }

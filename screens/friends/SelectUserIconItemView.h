@@ -12,21 +12,21 @@ class SelectUserIconItemView : public Component {
 public:
     /// `selected` hears the icon's id when the row is tapped.
     void Initialize(const MUserIcon& shown, bool isInUse, Callback<int> selected) {
-        icon = shown;
+        userIcon = shown;
         onSelected = std::move(selected);
-        iconImage.SetSprite(MUserIcon::SpriteByIconId(icon.icon_id));
+        iconImage.SetSprite(MUserIcon::SpriteByIconId(userIcon.icon_id));
         isUseImage.SetActive(isInUse);
-        text.SetText(icon.name);
+        text.SetText(userIcon.name);
     }
 
 private:
-    void OnSelect() { onSelected(icon.icon_id); }
+    void OnSelect() { onSelected(userIcon.icon_id); }
 
     Button rowButton{this, "rowButton", &SelectUserIconItemView::OnSelect};
     Image iconImage{this, "iconImage"};
     Widget isUseImage{this, "isUseImage"};
     Text text{this, "nameText"};
-    MUserIcon icon;
+    MUserIcon userIcon;
     Callback<int> onSelected;
 };
 

@@ -11,7 +11,7 @@ namespace {
 
 /// The days of the week are named in Japanese in every language.
 QString FormatDate(quint32 unixTime, const QString& pattern) {
-    return QLocale(QLocale::Japanese, QLocale::Japan).toString(RecordFormat::LocalTime(unixTime), pattern);
+    return QLocale(QStringLiteral("ja-JP")).toString(RecordFormat::LocalTime(unixTime), pattern);
 }
 
 }  // namespace

@@ -5,14 +5,13 @@
 
 namespace velmor::MapUtil {
 
-velmor::MapOptions MapOptions() {
+velmor::CameraPosition CameraPosition() {
     const auto [latitude, longitude] = UserBasic::LastLocation();
-    return {.tileAddress = Settings::Current().mapTiles,
-            .target = {latitude, longitude},
-            .zoom = 15,
-            .bearing = 3,
-            .minZoom = 1,
-            .maxZoom = 20};
+    return {.target = {latitude, longitude}, .zoom = 15, .bearing = 3};
+}
+
+velmor::MapOptions MapOptions() {
+    return {.tileAddress = Settings::Current().mapTiles, .camera = CameraPosition(), .minZoom = 1, .maxZoom = 20};
 }
 
 MarkerOptions UserLocationMarkerOptions(LatLng point) {

@@ -6,6 +6,7 @@
 namespace velmor::MapUtil {
 
 /// Looks at the player's last location.
+velmor::CameraPosition CameraPosition();
 velmor::MapOptions MapOptions();
 
 MarkerOptions UserLocationMarkerOptions(LatLng point);

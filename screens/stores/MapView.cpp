@@ -49,6 +49,7 @@ Routine MapView::ShowAndFollowUser() {
     mapRect = VelmorUtil::ConvertFrameRect(map);
     Log::Info("Map Show. {0}: rect: {1} ", SceneName(), RectText(mapRect));
     map.Open(MapUtil::MapOptions());
+    if (!map.SetStyle(Root().Get("customStyleJson").toString())) Log::Error("Setting new map style failed.");
     const LatLng camera = map.CameraTarget();
     Log::Info("Map is ready: camera ({0}, {1}), zoom {2}", camera.latitude, camera.longitude, map.Zoom());
     isMapReady = true;
@@ -74,8 +75,8 @@ void MapView::PlaceUser(LocationInfo fix) {
     const LatLng point{fix.latitude, fix.longitude};
     if (userPin) {
         userPin->position = point;
-        map.MoveMarker(userPin->marker, point);
-        map.MoveCircle(userPin->circle, point);
+        map.MoveMarker(userPin->locationMarker, point);
+        map.MoveCircle(userPin->locationCircle, point);
     } else {
         if (Root().Get("centerCurrentLocation").toBool()) MoveCamera(point);
         userPin = {point, map.AddMarker(MapUtil::UserLocationMarkerOptions(point)),
@@ -125,10 +126,18 @@ void MapView::MapIsVisible(bool visible) {
     FollowOverlays();
 }
 
-void MapView::FollowOverlays() {
+bool MapView::IsCovered() const {
     // Asked rather than counted: a pop-up can be swept away, and the overlay shown twice, without a matching close.
-    const bool visible =
-        isShouldDisplayed && showOverlays.empty() && !PopupManager::ExistOpenedPopup() && !LoadingView::IsShown();
+    return !showOverlays.empty() || PopupManager::ExistOpenedPopup() || LoadingView::IsShown();
+}
+
+void MapView::CheckOverlay() {
+    if (isDisplayed && IsCovered()) Log::Info("Check overlay.");
+    FollowOverlays();
+}
+
+void MapView::FollowOverlays() {
+    const bool visible = isShouldDisplayed && !IsCovered();
     if (std::exchange(isDisplayed, visible) == visible) return;
     map.SetActive(visible);
     Log::Info("Map Visible. {0}", visible);

@@ -50,20 +50,23 @@ public:
 private:
     struct UserPin {
         LatLng position;
-        int marker = 0;
-        int circle = 0;
+        int locationMarker = 0;
+        int locationCircle = 0;
     };
 
     void Awake() override;
     void OnEnable() override { session = Run(ShowAndFollowUser()); }
     void Update() override { KeepRectInStep(); }
-    void LateUpdate() override { FollowOverlays(); }
+    void LateUpdate() override { CheckOverlay(); }
     void OnDisable() override;
 
     Routine ShowAndFollowUser();
     Routine WaitForMap();
     void MoveCamera(LatLng point);
     void PlaceUser(LocationInfo fix);
+    bool IsCovered() const;
+    /// Hides the map under whatever has come to cover it since the last frame.
+    void CheckOverlay();
     void FollowOverlays();
     /// Notes each new place and size of the shown map, which follows its panel; a change of the screen's shape
     /// notes it again.

@@ -7,6 +7,8 @@ Rectangle {
 
     // Whether the first position centres the camera.
     property bool centerCurrentLocation: true
+    // The colours of the ground and of its grid, which show wherever a tile has not arrived.
+    property string customStyleJson: JSON.stringify({ ground: String(Theme.surface), grid: String(Theme.raised) })
 
     color: Theme.surface
     radius: Theme.cardRadius
@@ -15,8 +17,6 @@ Rectangle {
         id: tileMap
         anchors.fill: parent
         clip: true
-        color: Theme.surface
-        gridColor: Theme.raised
         radius: mapPanel.radius
         // Read as a picture, with the box that it is drawn in, as the controls are.
         readonly property int controlRole: Accessible.Graphic

@@ -156,6 +156,12 @@ TEST_F(MapViewTest, IsHiddenOnlyWhileSomethingReallyCoversIt) {
     EXPECT_FALSE(shows());
     PopupManager::CloseAllPopups();
     EXPECT_TRUE(shows());
+    EXPECT_FALSE(Logged("Check overlay."));
+    TextPopup::Alert("Hello again");
+    EXPECT_FALSE(shows());
+    EXPECT_EQ(LogLines().filter("Check overlay.").size(), 1) << "the frame's check hides a shown map";
+    PopupManager::CloseAllPopups();
+    EXPECT_TRUE(shows());
 
     view->HiddenOverlay();
     view->ShowOverlay();
@@ -186,6 +192,24 @@ TEST_F(MapViewTest, NotesEachNewPlaceOfTheShownMapOnce) {
     view->Root().Set("width", 2 * Middle.x());
     Step(3);
     EXPECT_EQ(rectLines(), shown + 2) << "a hidden map is not followed";
+}
+
+TEST_F(MapViewTest, TakesItsLookFromTheLayoutsStyleAndWorksOnWithoutOne) {
+    Step(2);
+    EXPECT_EQ(map.ColorProperty("color"), Color::Parse("#151A28"));
+    EXPECT_EQ(map.ColorProperty("gridColor"), Color::Parse("#1E2538"));
+
+    qsizetype refusals = 0;
+    for (const char* style : {"{\"ground\": \"nothing\"}", "{\"sea\": \"#000000\"}", "[\"#000000\"]", "{"}) {
+        view->SetActive(false);
+        map.SetColorProperty("color", Color::White());
+        view->Root().Set("customStyleJson", style);
+        view->SetActive(true);
+        Step(2);
+        EXPECT_EQ(LogLines().filter("Setting new map style failed.").size(), ++refusals) << style;
+        EXPECT_EQ(map.ColorProperty("color"), Color::White()) << style;
+        EXPECT_TRUE(view->IsMapReady() && map.IsActive()) << style;
+    }
 }
 
 TEST_F(MapViewTest, LeavingDismissesTheMapEvenWhileItIsBeingMade) {

@@ -1,5 +1,6 @@
 #include "platform/engine/widgets/Map.h"
 
+#include "platform/codec/JsonValue.h"
 #include "platform/ui/TileMap.h"
 
 namespace velmor {
@@ -29,6 +30,27 @@ void Map::Open(const MapOptions& options) {
 void Map::Dismiss() {
     fetching.Stop();
     if (TileMap* item = ItemOf(*this)) item->Dismiss();
+}
+
+bool Map::SetStyle(const QString& json) const {
+    TileMap* item = ItemOf(*this);
+    if (!item) return false;
+    std::vector<std::pair<const char*, QColor>> looks;
+    try {
+        const JsonDocument document(json.toUtf8());
+        const JsonValue style = document.Root();
+        for (size_t index = 0; index < style.MemberCount(); ++index) {
+            const std::string_view name = style.MemberName(index);
+            const char* property = name == "ground" ? "color" : name == "grid" ? "gridColor" : nullptr;
+            const QColor color = QColor::fromString(style.MemberValue(index).ToString());
+            if (!property || !color.isValid()) return false;
+            looks.emplace_back(property, color);
+        }
+    } catch (const JsonError&) {
+        return false;
+    }
+    for (const auto& [property, color] : looks) item->setProperty(property, color);
+    return true;
 }
 
 void Map::MoveCamera(LatLng target) const {

@@ -14,6 +14,9 @@ public:
     void Open(const MapOptions& options);
     /// Leaves nothing drawn and nothing loading.
     void Dismiss();
+    /// Takes a JSON object such as {"ground": "#151A28", "grid": "#1E2538"}, the colours of the ground and of its grid,
+    /// either of which may be left out. Refuses anything else, keeping the look as it was.
+    bool SetStyle(const QString& json) const;
 
     /// Jumps there, keeping zoom and bearing.
     void MoveCamera(LatLng target) const;
