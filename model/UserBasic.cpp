@@ -56,7 +56,7 @@ std::optional<MBgm> ChosenBgm() {
 }
 
 /// A purchase is kept as "productId,carId".
-auto FindPurchase(const std::vector<QString>& purchases, const QString& productId) {
+auto SearchPurchasingInfoArrayIndex(const std::vector<QString>& purchases, const QString& productId) {
     return std::ranges::find_if(purchases, [&](const QString& entry) { return entry.startsWith(productId + ','); });
 }
 
@@ -300,13 +300,13 @@ void UserBasic::SetPurchasingInfo(const QString& productId, int carId) {
 
 int UserBasic::GetPurchasingCarId(const QString& productId) {
     const auto& purchases = Held().purchasingCarAndProductIds;
-    const auto entry = FindPurchase(purchases, productId);
+    const auto entry = SearchPurchasingInfoArrayIndex(purchases, productId);
     return entry == purchases.end() ? 0 : entry->section(',', 1, 1).toInt();
 }
 
 void UserBasic::RemovePurchasingInfo(const QString& productId) {
     auto& purchases = Held().purchasingCarAndProductIds;
-    const auto entry = FindPurchase(purchases, productId);
+    const auto entry = SearchPurchasingInfoArrayIndex(purchases, productId);
     if (entry == purchases.end()) return;
     purchases.erase(entry);
     Save();

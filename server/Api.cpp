@@ -72,19 +72,25 @@ Delivery NotifyResponses(const std::vector<Response>& responses, const ApiBatch&
 
 Routine UpdateMasterDataAndRetry(std::shared_ptr<Flight> flight, const ApiRequest* outdated);
 
-/// One send of the batch through the client of the current scene.
-Routine SendAndNotify(std::shared_ptr<Flight> flight) {
-    const Delivery delivery =
-        NotifyResponses(co_await ApiClient::SendRequest(*flight->envelope), flight->envelope->batch);
+/// After each delivery: a batch that met changed master data waits for the refresh and its resend; any other is
+/// complete.
+void OnApiComplete(std::shared_ptr<Flight> flight, const Delivery& delivery) {
     if (delivery.outdated)
         AppWide<RefreshStarter>().start(UpdateMasterDataAndRetry(std::move(flight), delivery.outdated));
     else
         flight->Complete(delivery.last);
 }
 
+/// One send of the batch through the client of the current scene, and the delivery of its responses.
+Routine SendRequest(std::shared_ptr<Flight> flight) {
+    const Delivery delivery =
+        NotifyResponses(co_await ApiClient::StartSendRequest(*flight->envelope), flight->envelope->batch);
+    OnApiComplete(std::move(flight), delivery);
+}
+
 /// Sends the batch again, with a new time query, through the client of the scene that is current by now.
 void Retry(std::shared_ptr<Flight> flight) {
-    ApiClient::Instance().Run(SendAndNotify(std::move(flight)));
+    ApiClient::Instance().Run(SendRequest(std::move(flight)));
 }
 
 /// Outlives the scene that sent the batch, so that a scene change during the wait or the refresh loses neither the
@@ -111,7 +117,7 @@ Routine UpdateMasterDataAndRetry(std::shared_ptr<Flight> flight, const ApiReques
 
 Routine CallWithoutLogin(std::shared_ptr<Flight> flight, ApiBatch batch) {
     flight->envelope.emplace(std::move(batch));
-    co_await SendAndNotify(std::move(flight));
+    co_await SendRequest(std::move(flight));
 }
 
 Routine Send(std::shared_ptr<Flight> flight, ApiBatch batch) {

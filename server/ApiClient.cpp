@@ -20,12 +20,17 @@ QString TimedAddress() {
     return UrlUtil::AppendParam(BaseConfig::ApiServer(), "t", QString::number(Clock::ToTicks(Clock::Now())));
 }
 
-std::vector<HttpHeader> HeadersOf(const ApiEnvelope& envelope) {
-    std::vector<HttpHeader> headers;
+/// Those of every batch, whatever its commands.
+void SetFixedRequestHeaders(std::vector<HttpHeader>& headers) {
     if (BaseConfig::DisableDbServerCache) headers.push_back({"X-Ignore-Response-Cache", "true"});
     for (const auto& [name, value] : BaseConfig::FixedRequestHeaders)
         headers.push_back({name.toUtf8(), value.toUtf8()});
     headers.push_back({"Content-Type", "application/json"});
+}
+
+std::vector<HttpHeader> HeadersOf(const ApiEnvelope& envelope) {
+    std::vector<HttpHeader> headers;
+    SetFixedRequestHeaders(headers);
     headers.push_back({"X-Client-Version", QByteArray::number(BaseConfig::AppVersion)});
     headers.push_back({"X-Platform", "android"});
     if (envelope.batch.HasAuthenticateApi()) {
@@ -61,7 +66,7 @@ ApiEnvelope::ApiEnvelope(ApiBatch commands) : batch(std::move(commands)), sendDa
     decryptor = Session::SessionDecryptor();
 }
 
-Task<std::vector<ApiRequest::Response>> ApiClient::SendRequest(ApiEnvelope envelope) {
+Task<std::vector<ApiRequest::Response>> ApiClient::StartSendRequest(ApiEnvelope envelope) {
     if (BaseConfig::DebugApiRandomFail && Random::Range(0, 10) > 3) {
         co_await NextFrame();
         co_return ApiResponseFactory::Create(ApiErrors::CreateInHttpError(), envelope.batch);

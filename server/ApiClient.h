@@ -24,7 +24,7 @@ struct ApiEnvelope {
 class ApiClient : public SingletonBehavior<ApiClient> {
 public:
     /// Posts the batch and gives one response for each command, in a later frame. Every failure becomes responses.
-    static Task<std::vector<ApiRequest::Response>> SendRequest(ApiEnvelope envelope);
+    static Task<std::vector<ApiRequest::Response>> StartSendRequest(ApiEnvelope envelope);
 };
 
 }  // namespace velmor

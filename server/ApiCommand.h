@@ -12,9 +12,11 @@ namespace velmor {
 template <class T>
 class ApiCommand : public ApiRequest {
 public:
+    using ApiCallback = Callback<const ApiResponse<T>&>;
+
     /// The same command with a callback for its own response, which runs after the handler. There is no call when an
     /// earlier command of the batch fails, and a second one when the batch is resent after a master-data refresh.
-    [[nodiscard]] ApiCommand Then(Callback<const ApiResponse<T>&> then) const {
+    [[nodiscard]] ApiCommand Then(ApiCallback then) const {
         ApiCommand command = *this;
         command.callback = [then = std::move(then)](const ApiResponse<>& response) {
             then(static_cast<const ApiResponse<T>&>(response));

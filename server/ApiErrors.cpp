@@ -8,7 +8,9 @@ namespace {
 constexpr int FirstFailureStatus = 300;
 
 ApiResponse<> Create(int error, const char* textKey) {
-    return {.error = error, .message = Localize(textKey)};
+    ApiResponse<> response;
+    response.SetError(error, Localize(textKey));
+    return response;
 }
 
 QString MessageOf(int error) {
@@ -54,7 +56,9 @@ ApiResponse<> CreateInDataCorruption() {
 }
 
 ApiResponse<> CreateInFailureOf(const ApiResponse<>& cause) {
-    return {.error = cause.error, .message = cause.message};
+    ApiResponse<> response;
+    response.SetError(cause.error, cause.message);
+    return response;
 }
 
 void SetApiErrorInfo(ApiResponse<>& response) {

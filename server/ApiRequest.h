@@ -45,7 +45,7 @@ protected:
     void Parameter(std::string_view member, ApiId id) { Parameter(member, static_cast<int>(id)); }
     /// Adds each field of `record`.
     template <Json::Record Record>
-    void Parameters(const Record& record) {
+    void SetRequest(const Record& record) {
         Json::WriteMembers(text, record);
     }
     /// Leaves out an empty text.

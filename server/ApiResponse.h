@@ -24,6 +24,10 @@ struct ApiResponse<void> {
 
     bool Success() const { return status == StatusCode::OK || status == StatusCode::MasterDataUpToDate; }
     bool SuccessAndNewData() const { return status == StatusCode::OK; }
+    void SetError(int code, QString text) {
+        error = code;
+        message = std::move(text);
+    }
 
     static ApiResponse CreateDummySuccessResponse() { return {.status = StatusCode::OK}; }
 };

@@ -87,6 +87,11 @@ ApiRequest::Response CreateFromJson(const QByteArray& line, const ApiRequest& re
     }
 }
 
+/// The lines of the text, empty ones among them; none for an empty text.
+QByteArrayList ParseResultJsons(const QByteArray& text) {
+    return text.isEmpty() ? QByteArrayList() : text.split('\n');
+}
+
 }  // namespace
 
 std::optional<QByteArray> PreDecodeResponse(const HttpResponse& answer, const Decryptor& decryptor) {
@@ -103,15 +108,13 @@ std::optional<QByteArray> PreDecodeResponse(const HttpResponse& answer, const De
 }
 
 std::vector<ApiRequest::Response> CreateResponse(const QByteArray& text, const ApiBatch& batch) {
+    const QByteArrayList lines = ParseResultJsons(text);
+    const auto& requests = batch.Requests();
     std::vector<ApiRequest::Response> responses;
-    qsizetype start = 0;
-    for (const auto& request : batch.Requests()) {
-        const qsizetype lineFeed = text.indexOf('\n', start);
-        const qsizetype end = lineFeed < 0 ? text.size() : lineFeed;
-        responses.push_back(CreateFromJson(text.mid(start, end - start), request));
-        start = end + 1;
-    }
-    if (start <= text.size()) Log::Error("Respons jsons count > Excepted responses count");
+    for (size_t i = 0; i < requests.size(); ++i)
+        responses.push_back(
+            CreateFromJson(qsizetype(i) < lines.size() ? lines[qsizetype(i)] : QByteArray(), requests[i]));
+    if (std::ssize(requests) < lines.size()) Log::Error("Respons jsons count > Excepted responses count");
     return responses;
 }
 

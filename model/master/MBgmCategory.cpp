@@ -13,9 +13,18 @@ void MBgmCategory::LoadFromTsv(const QString& path) {
 }
 
 std::vector<MBgmCategory> MBgmCategory::GetPossessenCategory() {
-    std::vector<quint64> ids;
-    for (const MBgm& track : MBgm::FindDefaultBgm()) ids.push_back(track.category_id);
-    return OrderBy(FindByIds(ids), &MBgmCategory::id);
+    std::vector<MBgmCategory> categories;
+    for (const MBgm& track : MBgm::FindDefaultBgm()) {
+        const auto category = FindByBgmId(track.id);
+        if (category && std::ranges::find(categories, category->id, &MBgmCategory::id) == categories.end())
+            categories.push_back(*category);
+    }
+    return OrderBy(categories, &MBgmCategory::id);
+}
+
+std::optional<MBgmCategory> MBgmCategory::FindByBgmId(quint64 bgmId) {
+    const auto track = MBgm::FindById(bgmId);
+    return track ? FindById(track->category_id) : std::nullopt;
 }
 
 }  // namespace velmor

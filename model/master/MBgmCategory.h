@@ -14,6 +14,10 @@ struct MBgmCategory : DatabaseModel<MBgmCategory> {
 
     /// The categories that have a default track, by ascending id.
     static std::vector<MBgmCategory> GetPossessenCategory();
+
+private:
+    /// The category of the track `bgmId`.
+    static std::optional<MBgmCategory> FindByBgmId(quint64 bgmId);
 };
 
 }  // namespace velmor

@@ -43,7 +43,7 @@ struct DatabaseModel : ModelBase {
     /// An absent list changes nothing; an empty one is stored.
     static void ReplaceAll(OptionalList<T> rows) {
         if (rows.IsAbsent()) return;
-        Table& table = Unloaded();
+        ListWrapper& table = Unloaded();
         table.data = std::vector<T>(std::move(rows));
         table.Save();
     }
@@ -58,7 +58,7 @@ struct DatabaseModel : ModelBase {
 
     static void AddRange(std::vector<T> rows) {
         if (rows.empty()) return;
-        Table& table = Loaded();
+        ListWrapper& table = Loaded();
         table.data.insert(table.data.end(), rows.begin(), rows.end());
         table.Save();
     }
@@ -105,7 +105,7 @@ protected:
     template <class Key>
     static void MergeBy(Key key, const OptionalList<T>& rows) {
         if (rows.IsAbsent()) return;
-        Table& table = Loaded();
+        ListWrapper& table = Loaded();
         if (table.data.IsAbsent()) return ReplaceAll(rows);
 
         const auto storedCount = std::ssize(table.data);
@@ -125,8 +125,9 @@ protected:
     static OptionalList<T>& Rows() { return Loaded().data; }
 
 private:
-    struct Table final : StoredTable {
-        Table() : StoredTable(typeid(T)) {}
+    /// The table, and the shape of its document: the object whose one member "data" is the list of rows.
+    struct ListWrapper final : StoredTable {
+        ListWrapper() : StoredTable(typeid(T)) {}
 
         void Parse(const QByteArray& document) override { Json::Read(JsonDocument(document).Root(), *this); }
         QByteArray Serialize() const override { return Json::Serialize(*this); }
@@ -138,13 +139,13 @@ private:
     };
 
     /// The table as it is, for operations that need none of its rows.
-    static Table& Unloaded() {
-        return static_cast<Table&>(
-            TableStore::Table(typeid(T), [] { return std::unique_ptr<StoredTable>(new Table); }));
+    static ListWrapper& Unloaded() {
+        return static_cast<ListWrapper&>(
+            TableStore::Table(typeid(T), [] { return std::unique_ptr<StoredTable>(new ListWrapper); }));
     }
 
-    static Table& Loaded() {
-        Table& table = Unloaded();
+    static ListWrapper& Loaded() {
+        ListWrapper& table = Unloaded();
         table.Load();
         return table;
     }

@@ -51,46 +51,55 @@ struct Store {
         }
     }
 
-    VersionTable& Versions() {
-        if (!versions) {
-            versions.emplace();
+    /// Read once a run.
+    VersionTable& LoadVersionTable() {
+        if (!versionTable) {
+            versionTable.emplace();
             Read(VersionTableKey, VersionTableKey,
-                 [this](const QByteArray& document) { versions = Json::Parse<VersionTable>(document); });
+                 [this](const QByteArray& document) { versionTable = Json::Parse<VersionTable>(document); });
         }
-        return *versions;
+        return *versionTable;
     }
 
+    void SaveVersionTable() {
+        if (versionTable) WriteTimestamp(Json::Serialize(*versionTable), VersionTableKey);
+    }
+
+    /// Only the table in memory: the entry on the disk goes with the rest of the file cache.
+    void ClearVersionTable() { versionTable.reset(); }
+
     DataCache storage{DirectoryName, true};
-    std::map<std::type_index, std::unique_ptr<StoredTable>> tables;
+    /// The live tables, each made on its first use.
+    std::map<std::type_index, std::unique_ptr<StoredTable>> memcache;
     /// With `DisableDbCache` every access has a table of its own, which callers may still be reading.
     std::vector<std::unique_ptr<StoredTable>> uncachedTables;
     /// The keys of the tables whose latest rows the disk refused.
     std::set<QString> unsavedTables;
-    std::optional<VersionTable> versions;
+    std::optional<VersionTable> versionTable;
     qint64 masterTimestamp = 0;
 };
 
 }  // namespace
 
 StoredTable::StoredTable(const std::type_info& rowType)
-    : modelName(TypeName(rowType)), dbKey(Hash::Generate("Velmor." + modelName)) {}
+    : ModelName(TypeName(rowType)), DBkey(Hash::Generate("Velmor." + ModelName)) {}
 
 void StoredTable::Load() {
     if (std::exchange(isLoaded, true)) return;
-    if (!AppWide<Store>().Read(dbKey, modelName, [this](const QByteArray& document) { Parse(document); })) DropRows();
+    if (!AppWide<Store>().Read(DBkey, ModelName, [this](const QByteArray& document) { Parse(document); })) DropRows();
 }
 
 void StoredTable::Save() {
     isLoaded = true;
     Store& store = AppWide<Store>();
-    store.unsavedTables.erase(dbKey);
-    if (!store.Write(Serialize(), dbKey, modelName)) store.unsavedTables.insert(dbKey);
+    store.unsavedTables.erase(DBkey);
+    if (!store.Write(Serialize(), DBkey, ModelName)) store.unsavedTables.insert(DBkey);
 }
 
 void StoredTable::Clear() {
     DropRows();
     isLoaded = true;
-    AppWide<Store>().storage.Delete(dbKey);
+    AppWide<Store>().storage.Delete(DBkey);
 }
 
 void StoredTable::Unload() {
@@ -99,29 +108,29 @@ void StoredTable::Unload() {
 }
 
 qint64 StoredTable::Timestamp() const {
-    return AppWide<Store>().Versions().TryGetValue(modelName).value_or(0);
+    return AppWide<Store>().LoadVersionTable().TryGetValue(ModelName).value_or(0);
 }
 
 void StoredTable::SetTimestamp(qint64 timestamp) {
     Store& store = AppWide<Store>();
-    store.Versions().Set(modelName, timestamp);
-    store.WriteTimestamp(Json::Serialize(store.Versions()), VersionTableKey);
+    store.LoadVersionTable().Set(ModelName, timestamp);
+    store.SaveVersionTable();
 }
 
 StoredTable& TableStore::Table(const std::type_info& rowType, std::unique_ptr<StoredTable> (*make)()) {
     Store& store = AppWide<Store>();
     if constexpr (BaseConfig::DisableDbCache) return *store.uncachedTables.emplace_back(make());
 
-    auto& table = store.tables[rowType];
+    auto& table = store.memcache[rowType];
     if (!table) table = make();
     return *table;
 }
 
 void TableStore::DeleteAll() {
     Store& store = AppWide<Store>();
-    store.versions.reset();
+    store.ClearVersionTable();
     store.unsavedTables.clear();
-    for (const auto& [rowType, table] : store.tables) table->Unload();
+    for (const auto& [rowType, table] : store.memcache) table->Unload();
     store.storage.Clear();
     Log::Info("Removed: {0}", Folders::Data());
 }

@@ -26,14 +26,17 @@ public:
     qint64 Timestamp() const;
     void SetTimestamp(qint64 timestamp);
 
+    /// The row type's name: the table's key in the version table.
+    const QString ModelName;
+    /// The digest of the row type's full name: the key of the table's document.
+    const QString DBkey;
+
 private:
     /// Raises `JsonError`.
     virtual void Parse(const QByteArray& document) = 0;
     virtual QByteArray Serialize() const = 0;
     virtual void DropRows() = 0;
 
-    QString modelName;
-    QString dbKey;
     bool isLoaded = false;
 };
 

@@ -16,6 +16,11 @@ namespace {
 
 /// The deepest nesting of lists and objects that a text may have; each level is a step of the descent.
 constexpr int MaxJsonDepth = 64;
+/// What an escaped half of a surrogate pair without its other half reads as: RFC 8259 leaves its meaning to the
+/// reader, and a server that cuts a text between the halves must not make the whole answer unreadable.
+constexpr char32_t ReplacementCharacter = 0xFFFD;
+/// Beyond every code point, so that no four digits give it.
+constexpr char32_t NoHex = 0x110000;
 /// Past this many members, an object finds a repeated name through a map rather than by looking at each earlier one.
 constexpr size_t MembersSearchedInTurn = 32;
 
@@ -36,8 +41,7 @@ public:
         }
         Value(0);
         SkipSpace();
-        // A zero byte ends the text, as it does a C string.
-        if (at != end && *at != '\0') Fail();
+        if (at != end) Fail();
         tree.nodes.push_back(pending.back());
         for (JsonNode& node : tree.nodes) {
             if (node.kind == JsonNode::Kind::Text) node.value.text = tree.texts.data() + node.value.offset;
@@ -194,27 +198,41 @@ private:
             default: Fail();
         }
         char32_t code = Hex4();
-        if (code >= 0xDC00 && code <= 0xDFFF) Fail();
-        if (code >= 0xD800 && code <= 0xDBFF) {
-            if (end - at < 2 || at[0] != '\\' || at[1] != 'u') Fail();
-            at += 2;
-            const char32_t low = Hex4();
-            if (low < 0xDC00 || low > 0xDFFF) Fail();
-            code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+        if (IsLowSurrogate(code)) code = ReplacementCharacter;
+        if (IsHighSurrogate(code)) {
+            // A low half that does not follow is left for the next escape to read on its own.
+            const char32_t low = end - at >= 6 && at[0] == '\\' && at[1] == 'u' ? HexValue(at + 2) : NoHex;
+            if (IsLowSurrogate(low)) {
+                at += 6;
+                code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+            } else {
+                code = ReplacementCharacter;
+            }
         }
         AppendUtf8(out, code);
     }
 
+    static bool IsHighSurrogate(char32_t code) { return code >= 0xD800 && code <= 0xDBFF; }
+    static bool IsLowSurrogate(char32_t code) { return code >= 0xDC00 && code <= 0xDFFF; }
+
     char32_t Hex4() {
         if (end - at < 4) Fail();
+        const char32_t code = HexValue(at);
+        if (code == NoHex) Fail();
+        at += 4;
+        return code;
+    }
+
+    /// The value of the four hexadecimal digits at `digits`, or `NoHex` when they are not four such digits.
+    static char32_t HexValue(const char* digits) {
         char32_t code = 0;
         for (int digit = 0; digit < 4; ++digit) {
-            const char c = *at++;
+            const char c = digits[digit];
             const int value = c >= '0' && c <= '9'   ? c - '0'
                               : c >= 'a' && c <= 'f' ? c - 'a' + 10
                               : c >= 'A' && c <= 'F' ? c - 'A' + 10
                                                      : -1;
-            if (value < 0) Fail();
+            if (value < 0) return NoHex;
             code = code << 4 | char32_t(value);
         }
         return code;

@@ -22,7 +22,7 @@ std::unique_ptr<DeviceInfo> DeviceInfo::MakeDesktop() {
     info->uniqueId = UniqueIdForThisApp();
     info->model = "PC (" + QSysInfo::currentCpuArchitecture() + ')';
     info->operatingSystem = QSysInfo::prettyProductName();
-    info->type = "Desktop";
+    info->type = DeviceType::Desktop;
 
     info->versionName = VELMOR_VERSION;
     const auto version = QVersionNumber::fromString(info->versionName);

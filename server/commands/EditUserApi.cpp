@@ -13,7 +13,7 @@ EditUserApi::EditUserApi(const QString& name, const QString& birthDay, int iconI
 
 EditUserApi::EditUserApi(PlayVisibilityType setting) : UpdateApiBase("EditUser") {
     Parameter("last_played_store_open_range", setting);
-    OnSuccess([setting](const EditUserData&) { UserBasic::SetPlayVisibility(setting); });
+    OnSuccess([sharedSetting = setting](const EditUserData&) { UserBasic::SetPlayVisibility(sharedSetting); });
 }
 
 EditUserApi::EditUserApi(PushSetting setting) : UpdateApiBase("EditUser") {
@@ -22,10 +22,11 @@ EditUserApi::EditUserApi(PushSetting setting) : UpdateApiBase("EditUser") {
     Parameter("push_tamvale_enabled", setting.tamvaleEnable);
     Parameter("push_campaign_enabled", setting.campaignEnable);
     Parameter("push_event_enabled", setting.eventEnable);
-    OnSuccess([setting](const EditUserData&) {
-        Log::Info("change subscribe {0}, {1}, {2}, {3}, {4}", setting.ghostCompetitionEnable,
-                  setting.vsOverseaAvatarEnable, setting.tamvaleEnable, setting.campaignEnable, setting.eventEnable);
-        setting.Store();
+    OnSuccess([pushSetting = setting](const EditUserData&) {
+        Log::Info("change subscribe {0}, {1}, {2}, {3}, {4}", pushSetting.ghostCompetitionEnable,
+                  pushSetting.vsOverseaAvatarEnable, pushSetting.tamvaleEnable, pushSetting.campaignEnable,
+                  pushSetting.eventEnable);
+        pushSetting.Store();
     });
 }
 

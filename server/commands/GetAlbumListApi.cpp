@@ -13,7 +13,8 @@ QString GetAlbumListData::SelectedGarageUUid(quint64 carId) const {
 
 GetAlbumListApi::GetAlbumListApi(ImageType imageType) : AuthenticateApiBase("GetAlbumList") {
     FilterBy(imageType);
-    if (imageType == ImageType::PNG) OnData([](const GetAlbumListData& data) { TAlbum::ReplaceAll(data.albums); });
+    const bool isUpdateFlag = imageType == ImageType::PNG;
+    if (isUpdateFlag) OnData([](const GetAlbumListData& data) { TAlbum::ReplaceAll(data.albums); });
 }
 
 GetAlbumListApi::GetAlbumListApi(ApiId carId, ImageType imageType) : AuthenticateApiBase("GetAlbumList") {

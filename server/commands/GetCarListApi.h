@@ -18,7 +18,8 @@ public:
     /// The friend -1 is the player.
     explicit GetCarListApi(ApiId friendId) : AuthenticateApiBase("GetCarList") {
         OptionalParameter("friend_id", friendId);
-        if (friendId == -1) OnData([](const GetCarListData& data) { TCar::ReplaceAll(data.cars); });
+        const bool isFriendCar = friendId != -1;
+        if (!isFriendCar) OnData([](const GetCarListData& data) { TCar::ReplaceAll(data.cars); });
     }
 };
 

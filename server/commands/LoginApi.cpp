@@ -7,7 +7,7 @@ namespace velmor {
 
 LoginApi::LoginApi(const QString& uniqueId) : PlainApiBase("Login") {
     Parameter("unique_id", uniqueId);
-    Parameters(DeviceFields::OfThisDevice());
+    SetRequest(DeviceFields::OfThisDevice());
     OnSuccess([](LoginData& data) {
         Session::Open(data.session_id, data.key, data.token);
         data = {};

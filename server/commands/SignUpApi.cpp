@@ -31,7 +31,7 @@ SignUpApi::SignUpApi(const QString& name, const QString& nonce, const QString& s
     Parameter("name", name);
     Parameter("nonce", nonce);
     Parameter("signature", signature);
-    Parameters(DeviceFields::OfThisDevice());
+    SetRequest(DeviceFields::OfThisDevice());
     OnSuccess(AdoptAccount);
 }
 

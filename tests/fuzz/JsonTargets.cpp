@@ -1,3 +1,4 @@
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -79,10 +80,55 @@ void Agree(const Reference& expected, JsonValue actual) {
     }
 }
 
+bool IsHex4(const QByteArray& text, qsizetype at) {
+    if (text.size() - at < 4) return false;
+    for (qsizetype digit = at; digit < at + 4; ++digit)
+        if (!std::isxdigit(static_cast<unsigned char>(text[digit]))) return false;
+    return true;
+}
+
+/// The code of the escape `\uXXXX` that begins at `at`, or -1 when there is none.
+int EscapedCode(const QByteArray& text, qsizetype at) {
+    if (text.size() - at < 2 || text[at] != '\\' || text[at + 1] != 'u' || !IsHex4(text, at + 2)) return -1;
+    return text.mid(at + 2, 4).toInt(nullptr, 16);
+}
+
+/// The text as the reference is to read it: the reference refuses an escaped half of a surrogate pair that stands
+/// alone, which the parser reads as U+FFFD, so such an escape becomes that of U+FFFD. Both lengths are six, and only
+/// escapes inside texts change, so the text is JSON exactly when the original is.
+QByteArray WithLoneSurrogatesReplaced(QByteArray text) {
+    const auto isHigh = [](int code) { return code >= 0xD800 && code <= 0xDBFF; };
+    const auto isLow = [](int code) { return code >= 0xDC00 && code <= 0xDFFF; };
+    bool isInText = false;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (!isInText) {
+            isInText = text[at] == '"';
+            continue;
+        }
+        if (text[at] == '"') {
+            isInText = false;
+            continue;
+        }
+        if (text[at] != '\\') continue;
+        const int code = EscapedCode(text, at);
+        if (isHigh(code) && isLow(EscapedCode(text, at + 6))) {
+            at += 11;
+            continue;
+        }
+        if (isHigh(code) || isLow(code)) text.replace(at + 2, 4, "FFFD");
+        // The escaped character, or the first of the four digits, which the loop then passes over.
+        ++at;
+    }
+    return text;
+}
+
 }  // namespace
 
 void JsonText(const QByteArray& input) {
-    const Reference expected = Reference::parse(input.begin(), input.end(), nullptr, false);
+    // The reference stops at a zero byte, which RFC 8259 allows nowhere in a text.
+    const Reference expected = input.contains('\0')
+                                   ? Reference(Kind::discarded)
+                                   : Reference::parse(WithLoneSurrogatesReplaced(input).toStdString(), nullptr, false);
     std::optional<JsonDocument> actual;
     try {
         actual.emplace(input);

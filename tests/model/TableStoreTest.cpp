@@ -1,5 +1,6 @@
 #include "framework/storage/DataCache.h"
 #include "framework/storage/Hash.h"
+#include "model/library/DatabaseIndexes.h"
 #include "model/records/TCar.h"
 #include "model/records/TTitleList.h"
 #include "platform/device/Files.h"
@@ -117,6 +118,23 @@ TEST_F(TableStoreTest, TimestampsLastUntilEverythingIsDeleted) {
     EXPECT_EQ(ModelBase::Timestamp(), 500);
     Restart();
     EXPECT_EQ(ModelBase::Timestamp(), 0);
+}
+
+TEST_F(TableStoreTest, NamedIndexesFindTheFirstRowUnderAKey) {
+    using Indexes = DatabaseIndexes<TCar>;
+    TCar::ReplaceAll({Car(1, "Ren"), Car(2, "Aoi"), Car(3, "Ren")});
+    Indexes::CreateIndex("id", std::function([](const TCar& car) { return car.id; }));
+    Indexes::CreateIndex("name", std::function([](const TCar& car) { return car.name; }));
+
+    EXPECT_EQ(Indexes::FindByIndex("id", 2).value().name, "Aoi");
+    EXPECT_EQ(Indexes::FindByIndex("name", QString("Ren")).value().id, 1u);
+    EXPECT_TRUE(Indexes::ExistsIndex("name", QString("Aoi")));
+    EXPECT_FALSE(Indexes::ExistsIndex("id", 9));
+    EXPECT_FALSE(Indexes::FindByIndex("colour", 1));
+
+    Indexes::ClearIndex();
+    EXPECT_FALSE(Indexes::ExistsIndexTable("id"));
+    EXPECT_FALSE(Indexes::FindByIndex("id", 2));
 }
 
 }  // namespace

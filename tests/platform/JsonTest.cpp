@@ -44,6 +44,29 @@ TEST(Json, RefusesWhatDoesNotFit) {
         EXPECT_THROW(Json::Parse<Car>(text), JsonError) << text.left(30).toStdString();
 }
 
+TEST(Json, AnEscapedHalfOfASurrogatePairAloneReadsAsTheReplacementCharacter) {
+    const QString replacement(QChar(0xFFFD));
+    const struct {
+        const char* escaped;
+        QString read;
+    } cases[] = {
+        {R"(\ud83d)", replacement},
+        {R"(\udc00x)", replacement + 'x'},
+        {R"(\ud83d\u0041)", replacement + 'A'},
+        {R"(\ud83d\ud83d\ude00)", replacement + QString::fromUtf8("\U0001F600")},
+        {R"(\udc00\ud83d)", replacement + replacement},
+    };
+    for (const auto& [escaped, read] : cases)
+        EXPECT_EQ(Json::Parse<Car>(R"({"name":")" + QByteArray(escaped) + R"("})").name, read) << escaped;
+}
+
+TEST(Json, RefusesABrokenEscapeAndAnythingAfterTheValue) {
+    for (const QByteArray& text : {QByteArray(R"({"name":"\ud83d\u00"})"), QByteArray(R"({"name":"\ud83d\uZZZZ"})"),
+                                   QByteArray(R"({"name":"\u12"})"), QByteArray(R"({"id":1})") + '\0',
+                                   QByteArray(R"({"id":1})") + '\0' + "garbage", QByteArray(R"({"id":1} x)")})
+        EXPECT_THROW(Json::Parse<Car>(text), JsonError) << text.toStdString();
+}
+
 TEST(Json, BracketsInsideAStringAreNoNesting) {
     const QByteArray brackets(100'000, '[');
     const QByteArray text = R"({"name":"\")" + brackets + R"(\\"})";

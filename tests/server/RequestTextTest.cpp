@@ -20,7 +20,7 @@ TEST(RequestTextTest, EveryCommandHasItsExactTextAndKind) {
     devices.info.uniqueId = "id";
     devices.info.model = "model";
     devices.info.operatingSystem = "os";
-    devices.info.type = "Handheld";
+    devices.info.type = DeviceInfo::DeviceType::Handheld;
     const QByteArray device = R"("device_token":"id","device_info":"model","os_version":"os","device_type":"Handheld",)"
                               R"("app_version":"34","platform":"android"})";
     Temp::SetToken("T");

@@ -65,7 +65,7 @@ FakeDevices::FakeDevices() {
     info.uniqueId = "test-device";
     info.model = "Test Phone";
     info.operatingSystem = "Test OS 1";
-    info.type = "Handheld";
+    info.type = DeviceInfo::DeviceType::Handheld;
     info.versionName = "1.0";
     info.versionCode = 10'000;
 }
