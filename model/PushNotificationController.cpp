@@ -31,8 +31,9 @@ Routine RenewAll() {
 Routine SetTopic(QString topic, bool isSubscribe) {
     PushClient& client = PushClient::Instance();
     const bool succeeded = co_await (isSubscribe ? client.Subscribe(topic) : client.Unsubscribe(topic));
-    Log::Info("SetSubscriptionStatus {0} topic: {1}, IsCompleted: {2}, IsFaulted: {3}",
-              isSubscribe ? "Subscribe" : "UnSubscribe", topic, true, !succeeded);
+    Log::Info(isSubscribe ? "SetSubscriptionStatus Subscribe topic: {0}, IsCompleted: {1}, IsFaulted: {2}"
+                          : "SetSubscriptionStatus UnSubscribe topic: {0}, IsCompleted: {1}, IsFaulted: {2}",
+              topic, true, !succeeded);
 }
 
 void LogToken() {
@@ -54,7 +55,7 @@ void PushNotificationController::SetAllSubscriptionStatus() {
 
 void PushNotificationController::SetSubscriptionStatus(Topic type, bool isSubscribe) {
     Engine::Instance().Persistent().Run(
-        SetTopic("/topics/" + VelmorConfig::PushNotificationTopicName(type), isSubscribe));
+        SetTopic(Format("/topics/{0}", VelmorConfig::PushNotificationTopicName(type)), isSubscribe));
 }
 
 Routine PushNotificationController::Listen() {

@@ -14,8 +14,23 @@ struct Image {
     VELMOR_FIELDS(content)
 };
 
+/// The service's kinds of detection, by their published numbers, and the names by which a request asks for them.
+enum class FeatureType {
+    TYPE_UNSPECIFIED,
+    FACE_DETECTION,
+    LANDMARK_DETECTION,
+    LOGO_DETECTION,
+    LABEL_DETECTION,
+    TEXT_DETECTION,
+    SAFE_SEARCH_DETECTION,
+    IMAGE_PROPERTIES,
+};
+constexpr std::array FeatureTypeNames{"TYPE_UNSPECIFIED",      "FACE_DETECTION",  "LANDMARK_DETECTION",
+                                      "LOGO_DETECTION",        "LABEL_DETECTION", "TEXT_DETECTION",
+                                      "SAFE_SEARCH_DETECTION", "IMAGE_PROPERTIES"};
+
 struct Feature {
-    QString type = "TEXT_DETECTION";
+    QString type = FeatureTypeNames[static_cast<size_t>(FeatureType::TEXT_DETECTION)];
     int maxResults = 10;
     VELMOR_FIELDS(type, maxResults)
 };
@@ -47,7 +62,7 @@ struct AnnotateImageResponses {
     VELMOR_FIELDS(responses)
 };
 
-QString DigitsOf(const AnnotateImageResponses& answer) {
+QString OnAnnotateImageResponses(const AnnotateImageResponses& answer) {
     if (answer.responses.empty() || answer.responses.front().textAnnotations.empty()) return {};
     QString text = answer.responses.front().textAnnotations.front().description;
     return text.removeIf([](QChar character) { return character < u'0' || character > u'9'; });
@@ -66,7 +81,7 @@ Task<std::optional<QString>> GetVisionFromImages(QByteArray jpeg) {
     }
 
     try {
-        co_return DigitsOf(Json::Parse<AnnotateImageResponses>(response.body));
+        co_return OnAnnotateImageResponses(Json::Parse<AnnotateImageResponses>(response.body));
     } catch (const JsonError&) {
         Log::Error("Text detection gave an answer that cannot be read");
         co_return std::nullopt;

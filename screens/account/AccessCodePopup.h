@@ -19,9 +19,10 @@ protected:
 
 private:
     void RegisterButtonHandler() { onRegister(AccessCode()); }
+    static void ShootAccessCodeButtonHandler() { VelmorSceneLoader::LoadReadAccessCodeScene(); }
 
     Button registerButton{this, "registerButton", &AccessCodeForm::RegisterButtonHandler};
-    Button shootButton{this, "shootButton", &VelmorSceneLoader::LoadReadAccessCodeScene};
+    Button shootButton{this, "shootButton", &AccessCodeForm::ShootAccessCodeButtonHandler};
 };
 
 /// Asks for an access code to be typed.

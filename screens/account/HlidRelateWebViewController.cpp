@@ -10,13 +10,18 @@ namespace velmor {
 void HlidRelateWebViewController::Start() {
     AccountWebScreen::Start();
     navigatinoTitle.SetText(GetTargetedData<QString>("title"));
-    Browse(GetTargetedData<QString>("url_string"), GetTargetedData<QString>("end_url"), {this, &ShowResultPopup});
+    Browse(GetTargetedData<QString>("url_string"), GetTargetedData<QString>("end_url"), {this, &CompleteRelate});
+}
+
+void HlidRelateWebViewController::CompleteRelate(const QString& text) {
+    if (text.isEmpty())
+        HistoryBack();
+    else
+        ShowResultPopup(text);
 }
 
 void HlidRelateWebViewController::ShowResultPopup(const QString& text) {
-    if (text.isEmpty()) {
-        HistoryBack();
-    } else if (!text.startsWith(Localize("complete_link"))) {
+    if (!text.startsWith(Localize("complete_link"))) {
         TextPopup::Ask(text, "Error", "FAQ", "CANCEL")
             .YES([] { StandardDialogs::ExternalBrowser(VelmorUrl::FAQ(), &HistoryBack, &HistoryBack); })
             .NO(&HistoryBack);

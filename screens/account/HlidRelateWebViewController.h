@@ -16,6 +16,8 @@ public:
 private:
     void Start() override;
 
+    /// An empty outcome only leaves.
+    static void CompleteRelate(const QString& text);
     static void ShowResultPopup(const QString& text);
     static void GoOnWithCard();
 

@@ -25,7 +25,7 @@ void IntroductionController::Start() {
     VelmorSceneControllerBase::Start();
     AudioController::Instance().PlayQueued(UserBasic::CurrentBgmFileName());
     UserBasic::ApplyVolumes();
-    introductionPopup->onEntered = {this, &IntroductionController::GetNonce};
+    introductionPopup->onEntered = {this, &IntroductionController::EnteredName};
 }
 
 Routine IntroductionController::GetNonce(QString name) {

@@ -15,6 +15,8 @@ class IntroductionController : public VelmorSceneController<IntroductionControll
 
     void Start() override;
 
+    /// Signs the player up under that name.
+    void EnteredName(const QString& name) { Run(GetNonce(name)); }
     Routine GetNonce(QString name);
     Routine SignUp(QString name, QString nonce);
     Routine LoadDatabase();

@@ -36,7 +36,10 @@ void ReadAccessCodeController::TakePicture() {
 }
 
 Routine ReadAccessCodeController::Read() {
-    const std::optional<QString> code = co_await DetectDigits(co_await LoadScreenshot());
+    co_await ReadResult(co_await DetectDigits(co_await LoadScreenshot()));
+}
+
+Routine ReadAccessCodeController::ReadResult(std::optional<QString> code) {
     const Callback<> retake{this, &ReadAccessCodeController::Retake};
     if (code && !code->isEmpty()) {
         co_await RegisterIdController::RegisterZelvatagcard(
@@ -57,12 +60,12 @@ Task<Bitmap> ReadAccessCodeController::LoadScreenshot() {
     const Bitmap screen = Screen::Instance().Capture();
     const int height = static_cast<int>(Screen::Instance().PixelRatio() * overlayMiddle.Size().y);
     const int y = static_cast<int>(overlayMiddle.Position().y) + (screen.Height() - height) / 2;
-    const Bitmap strip = screen.Cropped({0, y, screen.Width(), height});
+    const Bitmap captureTexture = screen.Cropped({0, y, screen.Width(), height});
     PauseWebCamTexture();
 
     co_await EndOfFrame();
     overlayMiddle.SetActive(true);
-    co_return strip;
+    co_return captureTexture;
 }
 
 }  // namespace velmor

@@ -19,6 +19,8 @@ private:
     void TakePicture();
     Routine Retake() { return PlayWebCamTexture(); }
     Routine Read();
+    /// `code` is none when the service could not be asked or understood, and empty when it found no text.
+    Routine ReadResult(std::optional<QString> code);
     Task<Bitmap> LoadScreenshot();
 
     Widget overlayMiddle{this, "overlayMiddle"};

@@ -33,8 +33,12 @@ Routine RestoreWebController::RequestToken() {
         TextPopup::Alert(Localize("internal_error_occurred"));
         co_return Unload();
     }
+    ShowWebView(handoverData.token);
+}
+
+void RestoreWebController::ShowWebView(const QString& token) {
     constexpr auto type = VelmorUrl::HlidLoginType::Migrate;
-    Browse(VelmorUrl::HarrowlindeIdLoginPage(handoverData.token, type), VelmorUrl::AppServerRedirectPage(type),
+    Browse(VelmorUrl::HarrowlindeIdLoginPage(token, type), VelmorUrl::AppServerRedirectPage(type),
            {this, &RestoreWebController::CompleteMigrate});
 }
 

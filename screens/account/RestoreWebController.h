@@ -11,6 +11,7 @@ class RestoreWebController : public WebViewWithCookieClear<RestoreWebController>
     void DoDeviceBackButtonProcess() override;
 
     Routine RequestToken();
+    void ShowWebView(const QString& token);
     Routine CompleteMigrate(QString text);
     void Unload() { VelmorSceneLoader::UnloadScene(SceneName()); }
 

@@ -9,7 +9,7 @@ namespace velmor {
 void NearStoreView::OnEnable() {
     checkInButton.SetActive(false);
     checkInButtonAlready.SetActive(false);
-    MapView::TapMapCallback().Subscribe({this, &NearStoreView::OpenCheckIn});
+    MapView::TapMapCallback().Subscribe({this, &NearStoreView::ClickMapCallback});
     MapView::UpdateUserLocation().Subscribe({this, &NearStoreView::UpdateLocation});
 }
 
@@ -18,7 +18,7 @@ void NearStoreView::OnDisable() {
     MapView::UpdateUserLocation().Unsubscribe(this);
 }
 
-void NearStoreView::OpenCheckIn() {
+void NearStoreView::CheckInButtonHandler() {
     const LocationInfo fix = LocationUpdater::Location();
     VelmorSceneLoader::LoadCheckInScene(fix.latitude, fix.longitude);
 }

@@ -25,13 +25,14 @@ private:
     Routine UpdateLocation(float latitude, float longitude);
     void UpdateNearStoreView(const GetNearStoreListData& data);
 
+    /// Both open the check-in screen at the player's last known position.
+    static void CheckInButtonHandler();
+    static void ClickMapCallback() { CheckInButtonHandler(); }
+
     Widget welcomingToggle{this, "welcomingToggle"};
     Widget eventingToggle{this, "eventingToggle"};
-    /// Opens the check-in screen at the player's last known position.
-    void OpenCheckIn();
-
-    Button checkInButton{this, "checkInButton", &NearStoreView::OpenCheckIn};
-    Button checkInButtonAlready{this, "checkInButtonAlready", &NearStoreView::OpenCheckIn};
+    Button checkInButton{this, "checkInButton", &NearStoreView::CheckInButtonHandler};
+    Button checkInButtonAlready{this, "checkInButtonAlready", &NearStoreView::CheckInButtonHandler};
     Text mileNumberToday{this, "mileNumberToday"};
     Text storeName{this, "storeName"};
 };

@@ -74,7 +74,7 @@ Routine TimelineController::CheckNewTimeline() {
 }
 
 void TimelineController::CommonDisplayTimeline(const std::vector<TTimeline>& entries) {
-    for (const TTimeline& entry : TTimeline::FindAllByTarget(GetDisplayType(), stampToggle.IsOn(), entries)) {
+    for (const TTimeline& entry : TTimeline::FindAllByTarget(GetDisplayType(), isRecivedStampOnly, entries)) {
         auto& row = itemContainer.Add();
         row.onSelected = {this, &TimelineController::SelectedTimelineView};
         row.Initialize(entry);
@@ -115,6 +115,11 @@ void TimelineController::SegmentedControlOnValueChanged() {
                    Localize("to_leave_behind"))
         .YES(&VelmorSceneLoader::LoadRegisterIdScene)
         .NO({this, [this] { noDataText.SetActive(true); }});
+}
+
+void TimelineController::OnRecivedStampToggleValueChanged(bool isOn) {
+    isRecivedStampOnly = isOn;
+    Redraw();
 }
 
 void TimelineController::ShowMoreButtonHandler() {

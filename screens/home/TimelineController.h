@@ -26,19 +26,24 @@ class TimelineController : public VelmorSceneController<TimelineController> {
     void SelectedTimelineView(const TTimeline& entry);
 
     void SegmentedControlOnValueChanged();
+    void OnRecivedStampToggleValueChanged(bool isOn);
     void ShowMoreButtonHandler();
+    void ReloadButtonHandler() { Initialize(); }
+    void NewMessageButtonHandler() { Initialize(); }
 
     ScrollView list{this, "list"};
     List<TimelineItemView> itemContainer{this, "entries"};
     ToggleGroup targetToggles{this, "tabs", &TimelineController::SegmentedControlOnValueChanged};
-    Toggle stampToggle{this, "stampToggle", &TimelineController::Redraw};
+    Toggle stampToggle{this, "stampToggle", &TimelineController::OnRecivedStampToggleValueChanged};
     Button showMore{this, "showMore", &TimelineController::ShowMoreButtonHandler};
-    Button reloadButton{this, "reloadButton", &TimelineController::Initialize};
-    Button newMessage{this, "newMessage", &TimelineController::Initialize};
+    Button reloadButton{this, "reloadButton", &TimelineController::ReloadButtonHandler};
+    Button newMessage{this, "newMessage", &TimelineController::NewMessageButtonHandler};
     Widget noDataText{this, "noDataText"};
 
     /// In the order of their arrival.
     std::vector<TTimeline> allTimelines;
+    /// Only the entries that received a stamp are listed.
+    bool isRecivedStampOnly = false;
     /// The last page received, and where the next one begins.
     int pageIndex = 0;
     std::optional<TTimeline> oldestTimeline;

@@ -55,11 +55,11 @@ Routine TopController::CheckPresents() {
 }
 
 Routine TopController::ShowPresent(std::vector<PItemData> presents) {
-    for (const PItemData& present : presents) {
+    for (size_t pIndex = 0; pIndex < presents.size(); ++pIndex) {
         FadeSceneIn();
-        const bool isNext = &present != &presents.back();
+        const bool isNext = pIndex + 1 < presents.size();
         const auto answer = PresentItemPopup::Instance().ShowPresentItem(isNext);
-        PresentItemPopup::Instance().Initialize(present);
+        PresentItemPopup::Instance().Initialize(presents[pIndex]);
         if (!(co_await answer).IsYes()) co_return;
         if (!isNext) VelmorSceneLoader::LoadTicketBoxScene();
     }
@@ -69,7 +69,7 @@ Routine TopController::ShowTopics() {
     FadeSceneIn();
     co_await NextFrame();
     DeleteData("start_up");
-    VelmorSceneLoader::LoadTopicsScene();
+    NewsButtonHandler();
 }
 
 Task<bool> TopController::LoadDatabase() {

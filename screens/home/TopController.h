@@ -37,19 +37,27 @@ private:
     void UpdateStatusView();
     void UpdateTimelineView();
     void UpdateScratchView(const ApiResponse<TScratchStatus>& response);
+    static void NewsButtonHandler() { VelmorSceneLoader::LoadTopicsScene(); }
+    static void TicketPageButtonHandler() { VelmorSceneLoader::LoadTicketBoxScene(); }
     void GarageButtonHandler();
+    static void MileButtonHandler() { VelmorSceneLoader::LoadMileScene(); }
+    static void RankButtonHandler() { VelmorSceneLoader::LoadRankingSelectScene(); }
+    static void MenuButtonHandler() { VelmorSceneLoader::LoadMenuScene(); }
+    static void FriendButtonHandler() { VelmorSceneLoader::LoadFriendScene(); }
+    static void TimelineButtonHandler() { VelmorSceneLoader::LoadTimelineScene(); }
+    static void ScratchButtonHandler() { VelmorSceneLoader::LoadScratchScene(); }
     void ShowScratchTutorial();
 
-    Button newsButton{this, "newsButton", &VelmorSceneLoader::LoadTopicsScene};
-    Button mileButton{this, "mileButton", [] { VelmorSceneLoader::LoadMileScene(); }};
-    Button scratchButton{this, "scratchButton", &VelmorSceneLoader::LoadScratchScene};
+    Button newsButton{this, "newsButton", &TopController::NewsButtonHandler};
+    Button mileButton{this, "mileButton", &TopController::MileButtonHandler};
+    Button scratchButton{this, "scratchButton", &TopController::ScratchButtonHandler};
     Button scratchHelpButton{this, "scratchHelpButton", &TopController::ShowScratchTutorial};
-    Button timelineButton{this, "timelineButton", &VelmorSceneLoader::LoadTimelineScene};
+    Button timelineButton{this, "timelineButton", &TopController::TimelineButtonHandler};
     Button garageButton{this, "garageButton", &TopController::GarageButtonHandler};
-    Button rankButton{this, "rankButton", &VelmorSceneLoader::LoadRankingSelectScene};
-    Button ticketButton{this, "ticketButton", &VelmorSceneLoader::LoadTicketBoxScene};
-    Button friendButton{this, "friendButton", &VelmorSceneLoader::LoadFriendScene};
-    Button menuButton{this, "menuButton", &VelmorSceneLoader::LoadMenuScene};
+    Button rankButton{this, "rankButton", &TopController::RankButtonHandler};
+    Button ticketButton{this, "ticketButton", &TopController::TicketPageButtonHandler};
+    Button friendButton{this, "friendButton", &TopController::FriendButtonHandler};
+    Button menuButton{this, "menuButton", &TopController::MenuButtonHandler};
     Image licenseImage{this, "licenseImage"};
     Text playerName{this, "playerName"};
     Child<TopMypageView> myPageView{this, "myPageButton"};

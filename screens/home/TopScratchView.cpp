@@ -15,18 +15,18 @@ void TopScratchView::Initialize() {
 }
 
 void TopScratchView::Initialize(const TScratchStatus& status) {
-    SetPlayCount(status.play_count);
+    PlayCount(status.play_count);
     timeUpToPeriod.SetText(status.RemingPlayTimeString());
-    SetScratchCount(status.possession_scratch_count);
+    ScratchCount(status.possession_scratch_count);
 }
 
-void TopScratchView::SetPlayCount(int value) {
+void TopScratchView::PlayCount(int value) {
     playCountText.SetText(QString::number(value));
     playCountImage.SetValue(static_cast<float>(value) / PlaysForACard);
     for (int i = 0; i < std::ssize(remainingImages); ++i) remainingImages[i].SetActive(value == PlaysForACard - 1 - i);
 }
 
-void TopScratchView::SetScratchCount(int value) {
+void TopScratchView::ScratchCount(int value) {
     scratchCount.SetActive(value > 0);
     scratchCount.SetText(QString::number(std::min(value, LargestBadgeCount)));
 }

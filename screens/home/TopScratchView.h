@@ -16,8 +16,8 @@ public:
 private:
     void OnEnable() override { Initialize(); }
 
-    void SetPlayCount(int value);
-    void SetScratchCount(int value);
+    void PlayCount(int value);
+    void ScratchCount(int value);
 
     Text playCountText{this, "playCountText"};
     Slider playCountImage{this, "playCountImage"};

@@ -14,9 +14,12 @@ public:
     /// `banner` may be none.
     void Show(const TTopics& topics, const Sprite& banner);
 
+    /// What the arrow and the back key do: the row that opened the detail hides it.
+    Callback<> BackButtonCallback;
+
 private:
     bool OnBackKey() override;
-    void BackButtonHandler() { SetActive(false); }
+    void BackButtonHandler() { BackButtonCallback(); }
 
     Button backButton{this, "backButton", &TopicsDetailItemView::BackButtonHandler};
     ScrollView contents{this, "contents"};

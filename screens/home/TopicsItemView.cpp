@@ -7,15 +7,15 @@ namespace velmor {
 
 void TopicsItemView::Initialize(const TTopics& topic, const LazyChild<TopicsDetailItemView>& detailView) {
     topics = topic;
+    this->detailView = &detailView;
     headline->Initialize(topics);
     SetImageBanner(topics.ImageUrl());
-    rowButton.AddListener({this, [this, &detailView] { OpenTopic(detailView); }});
 }
 
 void TopicsItemView::Initialize(const TTopicsVote& topicsVote) {
+    this->topicsVote = topicsVote;
     headline->Initialize(topicsVote);
     SetImageBanner(topicsVote.ImageUrl());
-    rowButton.AddListener({this, [this, topicsVote] { OpenVote(topicsVote); }});
 }
 
 void TopicsItemView::SetImageBanner(const QString& url) {
@@ -23,19 +23,31 @@ void TopicsItemView::SetImageBanner(const QString& url) {
     bannerImage.Load(url);
 }
 
-void TopicsItemView::OpenTopic(const LazyChild<TopicsDetailItemView>& detailView) {
+void TopicsItemView::TapHandler() {
+    if (topicsVote) {
+        topicsVote->Read();
+        headline->MarkAsRead();
+        return VelmorSceneLoader::LoadVoteScene(false);
+    }
+
     if (topics.link_url.isEmpty())
-        detailView->Show(topics, bannerImage.GetSprite());
+        ShowTopicsDetailView();
     else
         VelmorSceneLoader::LoadTopicsWebScene(topics.link_url);
     topics.Read();
     headline->MarkAsRead();
 }
 
-void TopicsItemView::OpenVote(TTopicsVote topicsVote) {
-    topicsVote.Read();
-    headline->MarkAsRead();
-    VelmorSceneLoader::LoadVoteScene(false);
+void TopicsItemView::ShowTopicsDetailView() {
+    TopicsDetailItemView& detail = **detailView;
+    // The list makes its rows anew while the detail stays, so the detail owns what hides it.
+    detail.BackButtonCallback = {&detail, [&detail] { HiddenTopicsDetailView(detail); }};
+    detail.Show(topics, bannerImage.GetSprite());
+}
+
+void TopicsItemView::HiddenTopicsDetailView(TopicsDetailItemView& detail) {
+    detail.BackButtonCallback = {};
+    detail.SetActive(false);
 }
 
 }  // namespace velmor

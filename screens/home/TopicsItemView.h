@@ -21,13 +21,17 @@ public:
 
 private:
     void SetImageBanner(const QString& url);
-    void OpenTopic(const LazyChild<TopicsDetailItemView>& detailView);
-    void OpenVote(TTopicsVote topicsVote);
+    void TapHandler();
+    void ShowTopicsDetailView();
+    static void HiddenTopicsDetailView(TopicsDetailItemView& detail);
 
-    Button rowButton{this, "rowButton"};
+    Button rowButton{this, "rowButton", &TopicsItemView::TapHandler};
     Child<TopicsHeadlineView> headline{this, "headline"};
     RemoteImage bannerImage{this, "bannerImage"};
+    /// What the row shows: a vote's banner, or else a topic.
+    std::optional<TTopicsVote> topicsVote;
     TTopics topics;
+    const LazyChild<TopicsDetailItemView>* detailView = nullptr;
 };
 
 }  // namespace velmor

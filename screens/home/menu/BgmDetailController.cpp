@@ -14,9 +14,10 @@ void BgmDetailController::Start() {
     navigationTitle.SetText(MBgmCategory::FindById(categoryId).value_or(MBgmCategory()).name);
     thumbnailImage.SetSprite(BgmChoice::Jacket(categoryId));
 
-    for (const MBgm& bgm : MBgm::FindByCategoryId(categoryId)) {
-        itemContainer.Add().Initialize(bgm, false, {this, [this, bgm] { Begin(Audition(bgm)); }},
-                                       {this, [this, bgm] { Begin(Use(bgm)); }});
+    const auto allBgms = MBgm::FindByCategoryId(categoryId);
+    for (const MBgm& bgm : allBgms) {
+        itemContainer.Add().Initialize(bgm, false, {this, [this, bgm] { Begin(SelectedAuditionButton(bgm)); }},
+                                       {this, [this, bgm] { Begin(SelectedButton(bgm)); }});
     }
     numberOfBgm.SetText(QString::number(itemContainer.Count()));
     noDataText.SetActive(itemContainer.Empty());
@@ -36,12 +37,12 @@ Routine BgmDetailController::Leave() {
     VelmorSceneLoader::LoadHistoryBackScene();
 }
 
-Routine BgmDetailController::Audition(MBgm bgm) {
+Routine BgmDetailController::SelectedAuditionButton(MBgm bgm) {
     AudioController::Instance().Stop();
     co_await BgmChoice::PlayBgm(bgm.asssetBundleName + "_short");
 }
 
-Routine BgmDetailController::Use(MBgm bgm) {
+Routine BgmDetailController::SelectedButton(MBgm bgm) {
     const auto answer = co_await TextPopup::Alert(LocalizeFormat("set_bgm", bgm.name), Localize("setting_save_title"));
     if (!answer.IsYes()) co_return;
 

@@ -13,8 +13,8 @@ class BgmDetailController : public VelmorSceneController<BgmDetailController> {
     void BackButtonHandler() override;
 
     Routine Leave();
-    Routine Audition(MBgm bgm);
-    Routine Use(MBgm bgm);
+    Routine SelectedAuditionButton(MBgm bgm);
+    Routine SelectedButton(MBgm bgm);
     /// Takes the place of whatever is still waiting for its track.
     void Begin(Routine next);
 

@@ -33,7 +33,8 @@ void ClearAllData() {
 void MenuController::Start() {
     VelmorSceneControllerBase::Start();
     debugButton.SetActive(!BaseConfig::IsProduction());
-    questionnaireButton.SetInteractable(!QuestionnairePage().isEmpty());
+    const bool showQuestionnairePage = !QuestionnairePage().isEmpty();
+    questionnaireButton.SetInteractable(showQuestionnairePage);
 }
 
 void MenuController::FaqButtonHandler() {

@@ -15,33 +15,43 @@ private:
 
     void Start() override;
 
-    template <WebPage page>
-    static void OpenWebPage() {
-        VelmorSceneLoader::LoadFullScreenWebScene(page);
-    }
+    static void AlbumButtonHandler() { VelmorSceneLoader::LoadAlbumScene(); }
+    static void TicketBoxButtonHandler() { VelmorSceneLoader::LoadTicketBoxScene(); }
+    static void RangkingButtonHandler() { VelmorSceneLoader::LoadRankingSelectScene(); }
+    static void CarDeleteButtonHandler() { VelmorSceneLoader::LoadCarDeleteScene(); }
+    static void AvatarBattleButtonHandler() { VelmorSceneLoader::LoadAvatarBattleScene(); }
+    static void SettingButtonHandler() { VelmorSceneLoader::LoadSettingScene(); }
+    static void CampaignButtonHandler() { VelmorSceneLoader::LoadCampaignScene(); }
+    static void AboutAppButtonHandler() { VelmorSceneLoader::LoadAboutAppScene(); }
+    static void CarsButtonHandler() { VelmorSceneLoader::LoadFullScreenWebScene(WebPage::Car); }
+    static void CourseButtonHandler() { VelmorSceneLoader::LoadFullScreenWebScene(WebPage::Course); }
+    static void ItemListButtonHandler() { VelmorSceneLoader::LoadFullScreenWebScene(WebPage::ItemList); }
+    static void BgmPageButtonHandler() { VelmorSceneLoader::LoadFullScreenWebScene(WebPage::Bgm); }
+    static void OpinionsButtonHandler() { VelmorSceneLoader::LoadFullScreenWebScene(WebPage::Opinion); }
     static void FaqButtonHandler();
     static void ContactsButtonHandler();
     static void QuestionnaireButtonHandler();
+    void VoteButtonHandler() { Run(ShowVote()); }
     Routine ShowVote();
 
-    Button albumButton{this, "albumButton", &VelmorSceneLoader::LoadAlbumScene};
-    Button ticketBoxButton{this, "ticketBoxButton", &VelmorSceneLoader::LoadTicketBoxScene};
-    Button rankingButton{this, "rankingButton", &VelmorSceneLoader::LoadRankingSelectScene};
-    Button carDeleteButton{this, "carDeleteButton", &VelmorSceneLoader::LoadCarDeleteScene};
-    Button avatarBattleButton{this, "avatarBattleButton", &VelmorSceneLoader::LoadAvatarBattleScene};
-    Button settingButton{this, "settingButton", &VelmorSceneLoader::LoadSettingScene};
-    Button campaignButton{this, "campaignButton", &VelmorSceneLoader::LoadCampaignScene};
-    Button aboutAppButton{this, "aboutAppButton", &VelmorSceneLoader::LoadAboutAppScene};
-    Button voteButton{this, "voteButton", &MenuController::ShowVote};
-    Button carsButton{this, "carsButton", &OpenWebPage<WebPage::Car>};
-    Button courseButton{this, "courseButton", &OpenWebPage<WebPage::Course>};
-    Button itemListButton{this, "itemListButton", &OpenWebPage<WebPage::ItemList>};
-    Button bgmPageButton{this, "bgmPageButton", &OpenWebPage<WebPage::Bgm>};
-    Button opinionsButton{this, "opinionsButton", &OpenWebPage<WebPage::Opinion>};
-    Button faqButton{this, "faqButton", &FaqButtonHandler};
-    Button contactsButton{this, "contactsButton", &ContactsButtonHandler};
-    Button questionnaireButton{this, "questionnaireButton", &QuestionnaireButtonHandler};
-    Button debugButton{this, "debugButton", &DebugButtonHandler};
+    Button albumButton{this, "albumButton", &MenuController::AlbumButtonHandler};
+    Button ticketBoxButton{this, "ticketBoxButton", &MenuController::TicketBoxButtonHandler};
+    Button rankingButton{this, "rankingButton", &MenuController::RangkingButtonHandler};
+    Button carDeleteButton{this, "carDeleteButton", &MenuController::CarDeleteButtonHandler};
+    Button avatarBattleButton{this, "avatarBattleButton", &MenuController::AvatarBattleButtonHandler};
+    Button settingButton{this, "settingButton", &MenuController::SettingButtonHandler};
+    Button campaignButton{this, "campaignButton", &MenuController::CampaignButtonHandler};
+    Button aboutAppButton{this, "aboutAppButton", &MenuController::AboutAppButtonHandler};
+    Button voteButton{this, "voteButton", &MenuController::VoteButtonHandler};
+    Button carsButton{this, "carsButton", &MenuController::CarsButtonHandler};
+    Button courseButton{this, "courseButton", &MenuController::CourseButtonHandler};
+    Button itemListButton{this, "itemListButton", &MenuController::ItemListButtonHandler};
+    Button bgmPageButton{this, "bgmPageButton", &MenuController::BgmPageButtonHandler};
+    Button opinionsButton{this, "opinionsButton", &MenuController::OpinionsButtonHandler};
+    Button faqButton{this, "faqButton", &MenuController::FaqButtonHandler};
+    Button contactsButton{this, "contactsButton", &MenuController::ContactsButtonHandler};
+    Button questionnaireButton{this, "questionnaireButton", &MenuController::QuestionnaireButtonHandler};
+    Button debugButton{this, "debugButton", &MenuController::DebugButtonHandler};
 };
 
 }  // namespace velmor

@@ -21,25 +21,27 @@ void PopupSharedSetting::Initialize(PlayVisibilityType sharedSetting, Callback<P
     // A value that this version does not know is offered as the most private one.
     const bool isKnown = static_cast<size_t>(sharedSetting) < SavedMessageKeys.size();
     toggles.SetIndex(static_cast<int>(isKnown ? sharedSetting : PlayVisibilityType::Private));
-    onSaved = std::move(action);
-    onFinished = std::move(finisedAction);
+    this->action = std::move(action);
+    this->finisedAction = std::move(finisedAction);
 }
 
 void PopupSharedSetting::Close() {
-    onFinished();
+    finisedAction();
     PopupManager::Close();
 }
 
-Routine PopupSharedSetting::RegisterButtonHandler() {
-    if (!UserBasic::IsZeltagRegistered()) {
+void PopupSharedSetting::RegisterButtonHandler() {
+    if (UserBasic::IsZeltagRegistered())
+        Run(UpdatePlayVisibilityType());
+    else
         TextPopup::Alert(Localize("play_visibility_warning_message"), Localize("play_visibility_warning_title"));
-        co_return;
-    }
+}
 
+Routine PopupSharedSetting::UpdatePlayVisibilityType() {
     const int index = toggles.Index();
-    const auto chosen = static_cast<PlayVisibilityType>(index);
-    if (ValidateApiResponse(co_await Api::CallWithLoading(EditUserApi{chosen}))) {
-        onSaved(chosen);
+    const auto playVisibilityType = static_cast<PlayVisibilityType>(index);
+    if (ValidateApiResponse(co_await Api::CallWithLoading(EditUserApi{playVisibilityType}))) {
+        action(playVisibilityType);
         UserBasic::SetIsPlayVisibilitySet(true);
         co_await TextPopup::Alert(Localize(SavedMessageKeys.at(index)), Localize("shared_setting_title"));
     }

@@ -15,12 +15,14 @@ public:
     void Close() override;
 
 private:
-    Routine RegisterButtonHandler();
+    void RegisterButtonHandler();
+    /// Saves the chosen value on the server, and closes the pop-up whatever the answer.
+    Routine UpdatePlayVisibilityType();
 
     ToggleGroup toggles{this, "toggles"};
     Button registerButton{this, "registerButton", &PopupSharedSetting::RegisterButtonHandler};
-    Callback<PlayVisibilityType> onSaved;
-    Callback<> onFinished;
+    Callback<PlayVisibilityType> action;
+    Callback<> finisedAction;
 };
 
 }  // namespace velmor

@@ -4,7 +4,8 @@ namespace velmor {
 
 void SelectBgmCategoryController::Start() {
     VelmorSceneControllerBase::Start();
-    for (const MBgmCategory& category : MBgmCategory::GetPossessenCategory())
+    const auto bgmCategories = MBgmCategory::GetPossessenCategory();
+    for (const MBgmCategory& category : bgmCategories)
         itemContainer.Add().Initialize(category, {this, [id = category.id] { SelectedCategory(id); }});
     noDataText.SetActive(itemContainer.Empty());
     DeleteData("select_bgm_category_transition_back");

@@ -11,12 +11,12 @@ namespace velmor {
 /// One music category, marked as new until it has been opened.
 class SelectBgmCategoryItemView : public Component {
 public:
-    void Initialize(const MBgmCategory& category, Callback<> onSelect) {
+    void Initialize(const MBgmCategory& bgmCategory, Callback<> onSelect) {
         const auto row = Root().As<Button>();
-        row.SetText(category.name);
+        row.SetText(bgmCategory.name);
         row.AddListener(std::move(onSelect));
-        thumbnailImage.SetSprite(BgmChoice::Jacket(category.id));
-        newImage.SetActive(!UserBasic::IsShowCategoryBgmId(category.id));
+        thumbnailImage.SetSprite(BgmChoice::Jacket(bgmCategory.id));
+        newImage.SetActive(!UserBasic::IsShowCategoryBgmId(bgmCategory.id));
     }
 
 private:

@@ -11,7 +11,7 @@
 
 namespace velmor {
 
-void SettingController::Sound::Store() const {
+void SettingController::BeforeValue::Store() const {
     UserBasic::SetBgmVolume(bgmVolume);
     UserBasic::SetIsBgmOn(bgmOn);
     UserBasic::SetSeVolume(seVolume);
@@ -44,15 +44,25 @@ void SettingController::OnDisable() {
     UserBasic::ApplyVolumes();
 }
 
-void SettingController::BackButtonHandler() {
+void SettingController::CancelButtonHandler() {
     beforeValue.Store();
     VelmorSceneLoader::LoadHistoryBackScene();
 }
 
-void SettingController::ApplyVolumes() {
-    auto& audio = AudioController::Instance();
-    audio.SetBgmVolume(bgmOnOffToggle.IsOn() ? bgmVolumeSlider.Value() : 0);
-    audio.SetSeVolume(seOnOffToggle.IsOn() ? seVolumeSlider.Value() : 0);
+void SettingController::UpdateBgmVolume() {
+    if (bgmOnOffToggle.IsOn()) UpdateBgmOnOff();
+}
+
+void SettingController::UpdateSeVolume() {
+    if (seOnOffToggle.IsOn()) UpdateSeOnOff();
+}
+
+void SettingController::UpdateBgmOnOff() {
+    AudioController::Instance().SetBgmVolume(bgmOnOffToggle.IsOn() ? bgmVolumeSlider.Value() : 0);
+}
+
+void SettingController::UpdateSeOnOff() {
+    AudioController::Instance().SetSeVolume(seOnOffToggle.IsOn() ? seVolumeSlider.Value() : 0);
 }
 
 void SettingController::SoundInitialButtonHandler() {
@@ -60,7 +70,8 @@ void SettingController::SoundInitialButtonHandler() {
     seVolumeSlider.SetValue(VelmorConfig::SeDefaultVolume);
     bgmOnOffToggle.SetIsOn(true);
     seOnOffToggle.SetIsOn(true);
-    ApplyVolumes();
+    UpdateBgmOnOff();
+    UpdateSeOnOff();
 }
 
 void SettingController::SelectSharedSettingButtonHander() {
@@ -75,7 +86,7 @@ void SettingController::ShowPlayVisibility() {
 }
 
 Routine SettingController::Save() {
-    Sound{bgmVolumeSlider.Value(), bgmOnOffToggle.IsOn(), seVolumeSlider.Value(), seOnOffToggle.IsOn()}.Store();
+    BeforeValue{bgmVolumeSlider.Value(), bgmOnOffToggle.IsOn(), seVolumeSlider.Value(), seOnOffToggle.IsOn()}.Store();
     UserBasic::SetIsTimelineDisplayStory(storyTimelineToggle.IsOn());
     UserBasic::SetIsTimelineDisplayInsideStore(insideStoreTimelineToggle.IsOn());
     UserBasic::SetIsTimelineDisplayBattleFieldMatch(battleFieldMatchTimelineToggle.IsOn());

@@ -10,7 +10,8 @@ namespace velmor {
 /// Sound, timeline, push and privacy settings. Sound changes are heard at once but stored only by saving, so however
 /// the screen is left, the stored volumes are heard again.
 class SettingController : public VelmorSceneController<SettingController> {
-    struct Sound {
+    /// The sound settings: those stored when the screen opened, which cancel stores again, or those to save.
+    struct BeforeValue {
         float bgmVolume;
         bool bgmOn;
         float seVolume;
@@ -21,19 +22,25 @@ class SettingController : public VelmorSceneController<SettingController> {
 
     void OnEnable() override;
     void OnDisable() override;
-    /// Cancels. That also takes back the sound of a save that the server refused.
-    void BackButtonHandler() override;
+    void BackButtonHandler() override { CancelButtonHandler(); }
 
-    void ApplyVolumes();
+    /// Only what is heard follows the controls until the settings are saved.
+    void UpdateBgmVolume();
+    void UpdateSeVolume();
+    void UpdateBgmOnOff();
+    void UpdateSeOnOff();
     void SoundInitialButtonHandler();
+    static void ChangeBgmButtonHandler() { VelmorSceneLoader::LoadSelectBgmScene(); }
+    /// Also takes back the sound of a save that the server refused.
+    void CancelButtonHandler();
     void SelectSharedSettingButtonHander();
     void ShowPlayVisibility();
     Routine Save();
 
-    Slider bgmVolumeSlider{this, "bgmVolumeSlider", &SettingController::ApplyVolumes};
-    Toggle bgmOnOffToggle{this, "bgmOnOffToggle", &SettingController::ApplyVolumes};
-    Slider seVolumeSlider{this, "seVolumeSlider", &SettingController::ApplyVolumes};
-    Toggle seOnOffToggle{this, "seOnOffToggle", &SettingController::ApplyVolumes};
+    Slider bgmVolumeSlider{this, "bgmVolumeSlider", &SettingController::UpdateBgmVolume};
+    Toggle bgmOnOffToggle{this, "bgmOnOffToggle", &SettingController::UpdateBgmOnOff};
+    Slider seVolumeSlider{this, "seVolumeSlider", &SettingController::UpdateSeVolume};
+    Toggle seOnOffToggle{this, "seOnOffToggle", &SettingController::UpdateSeOnOff};
     Toggle storyTimelineToggle{this, "storyTimelineToggle"};
     Toggle insideStoreTimelineToggle{this, "insideStoreTimelineToggle"};
     Toggle battleFieldMatchTimelineToggle{this, "battleFieldMatchTimelineToggle"};
@@ -45,12 +52,12 @@ class SettingController : public VelmorSceneController<SettingController> {
     Toggle pushCampaignToggle{this, "pushCampaignToggle"};
     Toggle pushEventToggle{this, "pushEventToggle"};
     Button soundInitialButton{this, "soundInitialButton", &SettingController::SoundInitialButtonHandler};
-    Button changeBgmButton{this, "changeBgmButton", &VelmorSceneLoader::LoadSelectBgmScene};
+    Button changeBgmButton{this, "changeBgmButton", &SettingController::ChangeBgmButtonHandler};
     Button sharedSettingButton{this, "sharedSettingButton", &SettingController::SelectSharedSettingButtonHander};
-    Button cancelButton{this, "cancelButton", &SettingController::BackButtonHandler};
+    Button cancelButton{this, "cancelButton", &SettingController::CancelButtonHandler};
     Button saveButton{this, "saveButton", &SettingController::Save};
 
-    Sound beforeValue{};
+    BeforeValue beforeValue{};
 };
 
 }  // namespace velmor
