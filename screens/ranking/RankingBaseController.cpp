@@ -1,14 +1,12 @@
 #include "screens/ranking/RankingBaseController.h"
 
 #include "model/UserBasic.h"
-#include "screens/ranking/RankingKeys.h"
 
 namespace velmor {
 
 void RankingControllerBase::Start() {
     VelmorSceneControllerBase::Start();
     selfToggle.SetInteractable(UserBasic::IsZeltagRegistered());
-    selfToggle.SetIsOn(RankingKeys::selfCar.Get());
 }
 
 void RankingControllerBase::FooterBackButtonHandler() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/widgets/Toggle.h"
+#include "screens/ranking/RankingKeys.h"
 #include "screens/ranking/RankingListView.h"
 #include "screens/ranking/RankingPictureView.h"
 #include "screens/ranking/RankingUpperFilterView.h"
@@ -28,6 +29,15 @@ protected:
     Child<RankingUpperFilterView> filterView{this, "filterView", Presence::Optional};
     Child<RankingListView> listView{this, "listView"};
     Child<RankingPictureView> pictureView{this, "pictureView", Presence::Optional};
+
+    // The filters, as a screen reads them from `RankingKeys` when it opens.
+    int caurseId = 0;
+    int eventId = RankingKeys::none;
+    int registeredArea = RankingKeys::none;
+    int makerId = RankingKeys::none;
+    std::optional<MCarModel> model;
+    bool isMyCar = false;
+    int rankCatogoryIndex = 0;
 
 private:
     void FilterCourceButtonHandler() { VelmorSceneLoader::LoadRankingFilterCourseScene(); }

@@ -16,24 +16,31 @@ constexpr RankingType type = RankingType::GhostCompetition;
 void RankingCompetitionController::Start() {
     RankingControllerBase::Start();
     RankingKeys::rankType.Set(type);
-    filterView->InitializeForCompetition(RankingKeys::eventId.Get(), RankingKeys::Zone(type),
-                                         GhostCompetitionProgressStatus::Announcement);
+    LoadFilteringData();
+    filterView->InitializeForCompetition(eventId, rankCatogoryIndex, GhostCompetitionProgressStatus::Announcement);
     Run(GetCompetitionSchedule());
 }
 
+void RankingCompetitionController::LoadFilteringData() {
+    eventId = RankingKeys::eventId.Get();
+    rankCatogoryIndex = RankingKeys::Zone(type);
+    isMyCar = RankingKeys::selfCar.Get();
+    selfToggle.SetIsOn(isMyCar);
+}
+
 Routine RankingCompetitionController::GetCompetitionSchedule() {
-    schedule = co_await RankingEvents::SelectedOrNewest<TGhostCompetitionSchedule, GetGhostCompetitionScheduleApi>();
+    schedule =
+        co_await RankingEvents::SelectedOrNewest<TGhostCompetitionSchedule, GetGhostCompetitionScheduleApi>(eventId);
+    if (schedule) eventId = ApiId(schedule->id);
     co_await GetRanking();
 }
 
 Routine RankingCompetitionController::GetRanking() {
     if (!schedule) co_return listView->ShowNoRows();
 
-    const ApiId eventId = schedule->id;
-    const int zone = RankingKeys::Zone(type);
-    filterView->InitializeForCompetition(eventId, zone, schedule->status);
+    filterView->InitializeForCompetition(eventId, rankCatogoryIndex, schedule->status);
 
-    const auto [startRank, endRank] = VelmorUtil::RankingScope(type, zone);
+    const auto [startRank, endRank] = VelmorUtil::RankingScope(type, rankCatogoryIndex);
     const auto response =
         co_await RankingEvents::CallBeneathPopups(GetRankListApi(eventId, selfToggle.IsOn(), startRank, endRank));
     ValidateApiResponse(response);

@@ -10,6 +10,7 @@ class RankingCompetitionController : public RankingBaseController<RankingCompeti
     Routine GetRanking() override;
     void ShowInformation() override;
 
+    void LoadFilteringData();
     Routine GetCompetitionSchedule();
 
     std::optional<TGhostCompetitionSchedule> schedule;

@@ -17,15 +17,15 @@ Task<ApiResponse<T>> CallBeneathPopups(ApiCommand<T> command) {
     co_return co_await Api::Call(std::move(command));
 }
 
-/// The selected event, if it is one of this kind. Otherwise the schedules are refreshed and the newest is selected,
+/// The event `eventId`, if it is one of this kind. Otherwise the schedules are refreshed and the newest is selected,
 /// from those stored earlier when that fails.
 template <class Schedule, class ScheduleApi>
-Task<std::optional<Schedule>> SelectedOrNewest() {
-    if (auto selected = Schedule::FindById(RankingKeys::eventId.Get())) co_return selected;
+Task<std::optional<Schedule>> SelectedOrNewest(int eventId) {
+    if (auto selected = Schedule::FindById(eventId)) co_return selected;
 
     ValidateApiResponse(co_await CallBeneathPopups(ScheduleApi{}));
     auto newest = Schedule::GetNewestValidShedule();
-    if (newest) RankingKeys::SelectEvent(ApiId(newest->id));
+    if (newest) RankingKeys::eventId.Set(ApiId(newest->id));
     co_return newest;
 }
 

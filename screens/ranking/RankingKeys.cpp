@@ -4,11 +4,12 @@
 
 namespace velmor::RankingKeys {
 
-void SelectEvent(int id) {
-    if (id == eventId.Get()) return;
-    eventId.Set(id);
+bool SettleTamvaleEvent(int id) {
+    if (id == tamvaleEventId.Get()) return true;
+    tamvaleEventId.Set(id);
     round.Delete();
     userInfo.Delete();
+    return false;
 }
 
 int ZoneCount(RankingType type) {

@@ -39,16 +39,18 @@ inline constexpr RankingKey<int> makerId{"selected_rank_makerId", none};
 inline const RankingKey<std::optional<MCarModel>> model{"selected_rank_model"};
 inline constexpr RankingKey<int> category{"selected_rank_category"};
 inline constexpr RankingKey<bool> selfCar{"selected_rank_selfCar"};
-/// Written through `SelectEvent`.
 inline constexpr RankingKey<int> eventId{"selected_rank_eventId", none};
 
 // The store whose top 20 is open.
 inline constexpr RankingKey<int> overseaEventId{"selected_vs_oversea_ranking_eventId", none};
 inline const RankingKey<std::optional<TRank>> overseaStore{"selected_vs_oversea_ranking_rank"};
 
-// The tournament.
+// The tournament. Its round and the player's entry are those of `tamvaleEventId`: the other rankings change and delete
+// `eventId` and leave them, so that the tournament opens on them again when it opens on their event.
 inline constexpr RankingKey<std::optional<TamvaleRound>> round{"ranking_selected_round"};
 inline const RankingKey<std::optional<GetTamvaleUserInfoData>> userInfo{"ranking_selected_ranking_tamvale_user_info"};
+/// Written through `SettleTamvaleEvent`.
+inline constexpr RankingKey<int> tamvaleEventId{"ranking_selected_ranking_tamvale_eventId", none};
 inline constexpr RankingKey<int> debugCarId{"ranking_selected_ranking_tamvale_debug_car_id", none};
 inline const RankingKey<QString> storeId{"selected_rank_storeId"};
 inline const RankingKey<QString> storeName{"selected_rank_storename"};
@@ -57,8 +59,9 @@ inline constexpr RankingKey<bool> mvpCar{"selected_rank_mvpCar"};
 /// Targeted data: whether the stores' ranking has to be asked for again.
 inline constexpr const char* updateRank = "ranking_selected_ranking_tamvale_update_rank";
 
-/// The round and the player's entry belong to one event, so they go when another is selected.
-void SelectEvent(int id);
+/// Makes `id` the event of the tournament's round and entry, which go when they were another event's. Whether they
+/// were kept.
+bool SettleTamvaleEvent(int id);
 
 int ZoneCount(RankingType type);
 /// The selected zone, or the first when this kind of ranking has no such zone.

@@ -6,10 +6,17 @@ namespace velmor {
 
 /// The menu of the four rankings.
 class RankingSelectController : public VelmorSceneController<RankingSelectController> {
-    Button taButton{this, "taButton", &VelmorSceneLoader::LoadRankingTAScene};
-    Button competitionButton{this, "competitionButton", &VelmorSceneLoader::LoadRankingCompetitionScene};
-    Button vsOverseaAvatarButton{this, "vsOverseaAvatarButton", &VelmorSceneLoader::LoadRankingVsOverseaAvatarScene};
-    Button tamvaleButton{this, "tamvaleButton", &VelmorSceneLoader::LoadRankingTamvaleScene};
+    using Self = RankingSelectController;
+
+    void CompetitionButtonHandler() { VelmorSceneLoader::LoadRankingCompetitionScene(); }
+    void TAButtonHandler() { VelmorSceneLoader::LoadRankingTAScene(); }
+    void VsOverseaAvatarSceneButtonHandler() { VelmorSceneLoader::LoadRankingVsOverseaAvatarScene(); }
+    void TamvaleButtonHandler() { VelmorSceneLoader::LoadRankingTamvaleScene(); }
+
+    Button taButton{this, "taButton", &Self::TAButtonHandler};
+    Button competitionButton{this, "competitionButton", &Self::CompetitionButtonHandler};
+    Button vsOverseaAvatarButton{this, "vsOverseaAvatarButton", &Self::VsOverseaAvatarSceneButtonHandler};
+    Button tamvaleButton{this, "tamvaleButton", &Self::TamvaleButtonHandler};
 };
 
 }  // namespace velmor

@@ -16,17 +16,26 @@ constexpr RankingType type = RankingType::Timeattack;
 void RankingTAController::Start() {
     RankingControllerBase::Start();
     RankingKeys::rankType.Set(type);
-    filterView->InitializeForTA(RankingKeys::courseId.Get(), RankingKeys::model.Get(), RankingKeys::Zone(type),
-                                RankingKeys::registeredArea.Get());
+    LoadFilteringData();
+    filterView->InitializeForTA(caurseId, model, rankCatogoryIndex, registeredArea);
     Run(GetRanking());
 }
 
+void RankingTAController::LoadFilteringData() {
+    caurseId = RankingKeys::courseId.Get();
+    registeredArea = RankingKeys::registeredArea.Get();
+    makerId = RankingKeys::makerId.Get();
+    model = RankingKeys::model.Get();
+    rankCatogoryIndex = RankingKeys::Zone(type);
+    isMyCar = RankingKeys::selfCar.Get();
+    selfToggle.SetIsOn(isMyCar);
+}
+
 Routine RankingTAController::GetRanking() {
-    const auto [startRank, endRank] = VelmorUtil::RankingScope(type, RankingKeys::Zone(type));
-    const int modelId = FieldOr(RankingKeys::model.Get(), &MCarModel::model_id, RankingKeys::none);
+    const auto [startRank, endRank] = VelmorUtil::RankingScope(type, rankCatogoryIndex);
+    const int modelId = FieldOr(model, &MCarModel::model_id, RankingKeys::none);
     const auto response = co_await Api::CallWithLoading(
-        GetRankListApi(RankingKeys::courseId.Get(), RankingKeys::registeredArea.Get(), RankingKeys::makerId.Get(),
-                       modelId, selfToggle.IsOn(), startRank, endRank));
+        GetRankListApi(caurseId, registeredArea, makerId, modelId, selfToggle.IsOn(), startRank, endRank));
     ValidateApiResponse(response);
     listView->ShowCars(type, response.data.GetTimeAttackRanks(startRank), *pictureView);
 }

@@ -8,6 +8,8 @@ namespace velmor {
 class RankingTAController : public RankingBaseController<RankingTAController> {
     void Start() override;
     Routine GetRanking() override;
+
+    void LoadFilteringData();
 };
 
 }  // namespace velmor

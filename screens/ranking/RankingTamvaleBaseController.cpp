@@ -28,37 +28,69 @@ void RankingTamvaleControllerBase::Start() {
 }
 
 Routine RankingTamvaleControllerBase::InitialView() {
+    filterView->InitializeText();
+    LoadFilteringData();
     if (co_await GetAllRankingInfo()) {
-        filterView->InitializeForTamvale(ApiId(schedule->id), round, schedule->status);
-        listView->SetNoDataText(userInfo.NodataText(round, *schedule));
+        RankingKeys::eventId.Set(eventId);
+        RankingKeys::round.Set(round);
+        filterView->InitializeForTamvale(eventId, round, schedule->status);
+        ShowNodataText();
         if (userInfo.IsRankingShowTarget(round)) co_await GetTamvaleRanking();
     }
     UpdateView();
 }
 
+void RankingTamvaleControllerBase::LoadFilteringData() {
+    initialEvent = RankingKeys::eventId.Get();
+    initialRound = RankingKeys::round.Get();
+    initialUserInfo = RankingKeys::userInfo.Get();
+    isMyCar = RankingKeys::selfCar.Get();
+    selfToggle.SetIsOn(isMyCar);
+}
+
 Task<bool> RankingTamvaleControllerBase::GetAllRankingInfo() {
     if (!co_await RefreshSchedules()) co_return false;
 
-    auto event = TTamvaleSchedule::FindByScheduleId(RankingKeys::eventId.Get());
+    // An id that another kind of ranking left reads as none.
+    auto event = TTamvaleSchedule::FindByScheduleId(initialEvent);
     if (!event) event = TTamvaleSchedule::GetNewestValidShedule();
     if (!event) co_return false;
-    RankingKeys::SelectEvent(ApiId(event->id));
+    if (!RankingKeys::SettleTamvaleEvent(ApiId(event->id))) {
+        initialRound.reset();
+        initialUserInfo.reset();
+    }
 
-    if (!RankingKeys::userInfo.Get()) {
+    if (!initialUserInfo) {
         const auto response = co_await Api::CallWithLoading(GetTamvaleUserInfoApi(event->id));
         if (!ValidateApiResponse(response)) co_return false;
+        initialUserInfo = response.data;
         RankingKeys::userInfo.Set(response.data);
     }
 
     schedule = event;
-    userInfo = *RankingKeys::userInfo.Get();
-    round = RankingKeys::round.Get().value_or(event->LatestRound());
-    RankingKeys::round.Set(round);
+    userInfo = *initialUserInfo;
+    eventId = ApiId(event->id);
+    round = initialRound.value_or(event->LatestRound());
     co_return true;
 }
 
+void RankingTamvaleControllerBase::ShowNodataText() {
+    listView->SetNoDataText(schedule ? userInfo.NodataText(round, *schedule) : Localize("no_info_to_display"));
+}
+
+int RankingTamvaleControllerBase::DebugCarId() {
+    if (_debugId == 0) _debugId = RankingKeys::debugCarId.Get();
+    return _debugId;
+}
+
+void RankingTamvaleControllerBase::DebugCarId(int carId) {
+    _debugId = carId > 0 ? carId : RankingKeys::none;
+    RankingKeys::debugCarId.Set(_debugId);
+}
+
 void RankingTamvaleControllerBase::OnSelfToggleValuseChanged() {
-    RankingKeys::selfCar.Set(selfToggle.IsOn());
+    isMyCar = selfToggle.IsOn();
+    RankingKeys::selfCar.Set(isMyCar);
     UpdateView();
 }
 
@@ -66,6 +98,7 @@ void RankingTamvaleControllerBase::ClearFilteringData() {
     RankingControllerBase::ClearFilteringData();
     RankingKeys::round.Delete();
     RankingKeys::userInfo.Delete();
+    RankingKeys::tamvaleEventId.Delete();
     Log::Info("<color=red>clear data.</color>");
 }
 

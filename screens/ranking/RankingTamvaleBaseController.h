@@ -16,11 +16,20 @@ protected:
     void ClearFilteringData() override;
     void ShowInformation() override;
 
+    /// Reads what the screen opens with from `RankingKeys`.
+    virtual void LoadFilteringData();
     /// Runs once the members below are set, and only when the player has a ranking to see in that round.
     virtual Routine GetTamvaleRanking() = 0;
     virtual void UpdateView() = 0;
     /// The picker has closed on a choice.
     virtual void SelectedFilterCallback(bool isChanged) = 0;
+
+    /// Says why there are no rows: for the player's entry in the round shown, once that is known.
+    void ShowNodataText();
+    /// The car whose in-store ranking a tester asks for, or -1 for the player's own.
+    int DebugCarId();
+    /// Any id of 0 or below is none.
+    void DebugCarId(int carId);
 
     std::optional<TTamvaleSchedule> schedule;
     GetTamvaleUserInfoData userInfo;
@@ -29,6 +38,12 @@ protected:
 private:
     Routine InitialView();
     Task<bool> GetAllRankingInfo();
+
+    /// 0 until read.
+    int _debugId = 0;
+    int initialEvent = RankingKeys::none;
+    std::optional<TamvaleRound> initialRound;
+    std::optional<GetTamvaleUserInfoData> initialUserInfo;
 };
 
 template <class T>

@@ -29,14 +29,13 @@ Routine RankingTamvaleController::GetTamvaleRanking() {
 
     const auto response = co_await Api::CallWithLoading(
         GetTamvaleRankListApi(TamvaleApiType::Store, schedule->id, round, userInfo.store_id, userInfo.region_id,
-                              location.latitude, location.longitude, RankingKeys::debugCarId.Get()));
+                              location.latitude, location.longitude, DebugCarId()));
     if (ValidateApiResponse(response)) tamvaleRanks = response.data.Ranks();
 }
 
 void RankingTamvaleController::UpdateView() {
-    const auto stores = Where(tamvaleRanks, [this](const TTamvaleRank& store) {
-        return !selfToggle.IsOn() || store.store_id == userInfo.store_id;
-    });
+    const auto stores = Where(
+        tamvaleRanks, [this](const TTamvaleRank& store) { return !isMyCar || store.store_id == userInfo.store_id; });
     listView->Show<RankingView>(
         stores, "TamvaleRow",
         [](RankingView& row, const TTamvaleRank& store) { row.InitializeForTamvale(RankingType::Tamvale, store); },
@@ -57,10 +56,10 @@ void RankingTamvaleController::SelectedFilterCallback(bool isChanged) {
 }
 
 void RankingTamvaleController::DebugButtonHandler() {
-    debugPopup->Initialize(RankingKeys::debugCarId.Get(), [](int carId) {
-        RankingKeys::debugCarId.Set(carId > 0 ? carId : RankingKeys::none);
-        ReloadScene();
-    });
+    debugPopup->Initialize(DebugCarId(), {this, [this](int carId) {
+                                              DebugCarId(carId);
+                                              ReloadScene();
+                                          }});
     debugPopup->Show();
 }
 

@@ -6,31 +6,39 @@
 namespace velmor {
 
 void RankingTamvaleStoreController::Start() {
+    selectedStoreId = RankingKeys::storeId.Get();
+    selectedStoreName = RankingKeys::storeName.Get();
+    selectedStoreRegistedArea = RankingKeys::storeArea.Get();
     isChangeEventFilter = GetTargetedData(RankingKeys::updateRank, false);
-    mvpToggle.SetIsOn(RankingKeys::mvpCar.Get());
     RankingTamvaleControllerBase::Start();
 }
 
+void RankingTamvaleStoreController::LoadFilteringData() {
+    RankingTamvaleControllerBase::LoadFilteringData();
+    isMVPCar = RankingKeys::mvpCar.Get();
+    mvpToggle.SetIsOn(isMVPCar);
+}
+
 Routine RankingTamvaleStoreController::GetTamvaleRanking() {
-    const auto response = co_await Api::CallWithLoading(
-        GetTamvaleStoreRankListApi(schedule->id, round, RankingKeys::storeId.Get(), RankingKeys::debugCarId.Get()));
+    const auto response =
+        co_await Api::CallWithLoading(GetTamvaleStoreRankListApi(schedule->id, round, selectedStoreId, DebugCarId()));
     if (ValidateApiResponse(response)) rankData = response.data;
 }
 
 void RankingTamvaleStoreController::UpdateView() {
     if (rankData.ranks.empty()) return listView->ShowNoRows();
 
-    listView->Show<RankingView>(rankData.GetTamvaleInStoreRanks(selfToggle.IsOn(), mvpToggle.IsOn()), "TamvaleStoreRow",
-                                [](RankingView& row, const TTamvaleStoreRank& car) {
-                                    row.InitializeForTamvaleStore(RankingType::TamvaleInStore, car,
-                                                                  RankingKeys::storeName.Get(),
-                                                                  RankingKeys::storeArea.Get());
+    listView->Show<RankingView>(rankData.GetTamvaleInStoreRanks(isMyCar, isMVPCar), "TamvaleStoreRow",
+                                [this](RankingView& row, const TTamvaleStoreRank& car) {
+                                    row.InitializeForTamvaleStore(RankingType::TamvaleInStore, car, selectedStoreName,
+                                                                  selectedStoreRegistedArea);
                                 },
                                 {this, &RankingTamvaleStoreController::SelectedStoreRankingView});
 }
 
 void RankingTamvaleStoreController::OnMVPToggleValuseChanged(bool isOn) {
     RankingKeys::mvpCar.Set(isOn);
+    isMVPCar = isOn;
     UpdateView();
 }
 

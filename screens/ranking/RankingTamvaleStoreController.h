@@ -8,6 +8,7 @@ namespace velmor {
 /// The cars of one store in a round of the store tournament.
 class RankingTamvaleStoreController : public RankingTamvaleBaseController<RankingTamvaleStoreController> {
     void Start() override;
+    void LoadFilteringData() override;
     Routine GetTamvaleRanking() override;
     void UpdateView() override;
     void SelectedFilterCallback(bool isChanged) override;
@@ -20,6 +21,10 @@ class RankingTamvaleStoreController : public RankingTamvaleBaseController<Rankin
     Toggle mvpToggle{this, "mvpToggle", &RankingTamvaleStoreController::OnMVPToggleValuseChanged};
 
     GetTamvaleStoreRankListData rankData;
+    QString selectedStoreId;
+    QString selectedStoreName;
+    int selectedStoreRegistedArea = 0;
+    bool isMVPCar = false;
     /// Whether the event or the round was changed here, so that the stored ranking of the stores is another's.
     bool isChangeEventFilter = false;
 };

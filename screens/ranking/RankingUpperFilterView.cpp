@@ -77,7 +77,7 @@ void RankingUpperFilterView::InitializeForVsOverseaAvatar(int eventId) {
     if (!schedule) return;
 
     eventName.SetText(schedule->name);
-    SetCaluculatedDate(schedule->CalculatedAt());
+    CaluculatedDate(schedule->CalculatedAt());
     progressStatus.SetText(StatusText(schedule->status));
 }
 
@@ -85,12 +85,12 @@ void RankingUpperFilterView::InitializeForTamvale(int eventId, TamvaleRound roun
     InitializeText();
     if (const auto schedule = TTamvaleSchedule::FindByScheduleId(eventId)) {
         eventName.SetText(schedule->EventName(round));
-        SetCaluculatedDate(schedule->CalculatedAt());
+        CaluculatedDate(schedule->CalculatedAt());
     }
     progressStatus.SetText(StatusText(status, round));
 }
 
-void RankingUpperFilterView::SetCaluculatedDate(const QString& date) {
+void RankingUpperFilterView::CaluculatedDate(const QString& date) {
     const QString fixedText = Root().Get("calculatedDateFixedText").toString();
     calculatedDate.SetText(fixedText.isEmpty() ? date : fixedText);
 }

@@ -21,7 +21,7 @@ public:
     void InitializeForTamvale(int eventId, TamvaleRound round, TamvaleProgressStatus status);
 
 private:
-    void SetCaluculatedDate(const QString& date);
+    void CaluculatedDate(const QString& date);
 
     Text courseName{this, "courseButton.value", Presence::Optional};
     Text makerName{this, "modelButton.caption", Presence::Optional};

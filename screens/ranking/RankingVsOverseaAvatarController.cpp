@@ -11,19 +11,26 @@ void RankingVsOverseaAvatarController::Start() {
     VelmorSceneControllerBase::Start();
     Engine::Instance().sceneUnloaded.Subscribe({this, [this] { SetActive(true); }});
     RankingKeys::rankType.Set(RankingType::VsOtherRegionGhost);
-    selfToggle.SetIsOn(RankingKeys::selfCar.Get());
+    LoadFilteringData();
     Run(GetSchedule());
 }
 
+void RankingVsOverseaAvatarController::LoadFilteringData() {
+    eventId = RankingKeys::eventId.Get();
+    isMyCar = RankingKeys::selfCar.Get();
+    selfToggle.SetIsOn(isMyCar);
+}
+
 Routine RankingVsOverseaAvatarController::GetSchedule() {
-    schedule = co_await RankingEvents::SelectedOrNewest<TVsOverseaAvatarSchedule, GetVsOverseaAvatarScheduleApi>();
+    schedule =
+        co_await RankingEvents::SelectedOrNewest<TVsOverseaAvatarSchedule, GetVsOverseaAvatarScheduleApi>(eventId);
+    if (schedule) eventId = ApiId(schedule->id);
     co_await GetRanking();
 }
 
 Routine RankingVsOverseaAvatarController::GetRanking() {
     if (!schedule) co_return listView->ShowNoRows();
 
-    const ApiId eventId = schedule->id;
     filterView->InitializeForVsOverseaAvatar(eventId);
     const auto response = co_await RankingEvents::CallBeneathPopups(GetRankListApi(eventId, selfToggle.IsOn()));
     ValidateApiResponse(response);
@@ -48,7 +55,7 @@ void RankingVsOverseaAvatarController::ShowInformation() {
 }
 
 void RankingVsOverseaAvatarController::SelectedRankingView(const TRank& store) {
-    RankingKeys::overseaEventId.Set(RankingKeys::eventId.Get());
+    RankingKeys::overseaEventId.Set(eventId);
     RankingKeys::overseaStore.Set(store);
     SetActive(false);
     VelmorSceneLoader::LoadRankingTop20InTheStoreScene();

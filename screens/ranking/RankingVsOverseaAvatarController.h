@@ -2,6 +2,7 @@
 
 #include "model/records/TVsOverseaAvatarSchedule.h"
 #include "platform/engine/widgets/Toggle.h"
+#include "screens/ranking/RankingKeys.h"
 #include "screens/ranking/RankingListView.h"
 #include "screens/ranking/RankingUpperFilterView.h"
 #include "screens/shell/VelmorSceneController.h"
@@ -15,6 +16,7 @@ class RankingVsOverseaAvatarController : public VelmorSceneController<RankingVsO
     void Start() override;
     void FooterBackButtonHandler() override;
 
+    void LoadFilteringData();
     Routine GetSchedule();
     Routine GetRanking();
     void FilterEventButtonHandler();
@@ -29,6 +31,8 @@ class RankingVsOverseaAvatarController : public VelmorSceneController<RankingVsO
     Button informationButton{this, "filterView.informationButton", &Self::ShowInformation};
 
     std::optional<TVsOverseaAvatarSchedule> schedule;
+    int eventId = RankingKeys::none;
+    bool isMyCar = false;
 };
 
 }  // namespace velmor

@@ -28,10 +28,14 @@ bool ScratchGetItemPopup::ShowItem(const StartScratchData& scratchData) {
     if (!item) return false;
 
     Root().Set("completesCar", scratchData.car_parts.PartsComplete());
-    (item->category == ScratcCategory::Car ? carName : itemName).SetText(item->name);
+    SetItemName(*item);
     prizeView->Initialize(*item);
     itemObject.SetActive(true);
     return true;
+}
+
+void ScratchGetItemPopup::SetItemName(const MScratchItem& item) {
+    (item.category == ScratcCategory::Car ? carName : itemName).SetText(item.name);
 }
 
 void ScratchGetItemPopup::ShowCarParts(const StartScratchCarPartsData& parts) {

@@ -18,6 +18,8 @@ public:
 private:
     /// False for an item that the app does not know.
     bool ShowItem(const StartScratchData& scratchData);
+    /// A car is named in its own text; the layout shows the one that is set.
+    void SetItemName(const MScratchItem& item);
     void ShowCarParts(const StartScratchCarPartsData& parts);
     void SetFooterButton();
 

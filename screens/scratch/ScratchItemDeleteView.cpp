@@ -5,7 +5,7 @@ namespace velmor {
 void ScratchItemDeleteView::OnEnable() {
     SetReloadOnOpening(false);
     deletedItemIds.clear();
-    organizeBox.SetText(Localize("cancel"));
+    SetOrganizeBoxText(OrganizeBoxTextType::Cancel);
     ScratchItemBaseView::OnEnable();
 }
 
@@ -18,9 +18,13 @@ void ScratchItemDeleteView::UpdateView() {
 void ScratchItemDeleteView::Success(ScratchItemListView& view) {
     deletedItemIds.insert(IdOf(view.Item()));
     view.SetIsDeleted(true);
-    organizeBox.SetText(Localize("complete"));
+    SetOrganizeBoxText(OrganizeBoxTextType::Finish);
     // Noted now, because a reload of the scene also ends this list.
     SetReloadOnOpening(true);
+}
+
+void ScratchItemDeleteView::SetOrganizeBoxText(OrganizeBoxTextType type) {
+    organizeBox.SetText(Localize(type == OrganizeBoxTextType::Cancel ? "cancel" : "complete"));
 }
 
 }  // namespace velmor

@@ -32,11 +32,10 @@ QString Name(ScratchCarPieceType type) {
     return Format("{0}", type);
 }
 
+/// Logs the nine cells by `pattern`, which has a place for each.
 template <class T, class Describe>
-QString Grid(const ScratchManager::Cells<T>& cells, Describe describe) {
-    return std::apply(
-        [&](const auto&... cell) { return Format("[{0}, {1}, {2}\n{3}, {4}, {5}\n{6}, {7}, {8}", describe(cell)...); },
-        cells);
+void LogCells(const QString& pattern, const ScratchManager::Cells<T>& cells, Describe describe) {
+    std::apply([&](const auto&... cell) { Log::Info(pattern, describe(cell)...); }, cells);
 }
 
 ScratchItem DrawDecoy(const ScratchManager::Cells<ScratchItem>& placed, ScratcCategory prize) {
@@ -57,13 +56,14 @@ ScratchItem DrawDecoy(const ScratchManager::Cells<ScratchItem>& placed, ScratcCa
 
 ScratchManager::Cells<ScratchItem> ScratchManager::GetItemPositions(int index, ScratchItem hitItem) {
     const Cells<bool>& pattern = hitPaterns.at(index);
-    Log::Info("scratch hitPatern {0}", Grid(pattern, std::identity()));
+    LogCells("scratch hitPatern [{0}, {1}, {2}\n{3}, {4}, {5}\n{6}, {7}, {8}", pattern, std::identity());
 
     Cells<ScratchItem> items;
     for (size_t cell = 0; cell < items.size(); ++cell)
         items[cell] = pattern[cell] ? hitItem : DrawDecoy(items, hitItem.category);
 
-    Log::Info("scratch item position. {0}", Grid(items, [](ScratchItem item) { return Name(item.category); }));
+    LogCells("scratch item position. [{0}, {1}, {2}\n{3}, {4}, {5}\n{6}, {7}, {8}", items,
+             [](ScratchItem item) { return Name(item.category); });
     return items;
 }
 

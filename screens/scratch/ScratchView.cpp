@@ -74,14 +74,22 @@ Routine ScratchView::ScratchFinish() {
 
 Routine ScratchView::ShowGetAnimation() {
     Root().Set("won", true);
-    for (ScratchSurfaceView* surface : surfaceViews.All()) surface->OpenView();
-    for (int cell = 0; ScratchItemView * item : itemViews.All())
-        pattern[cell++] ? item->SetHitItemEffect() : item->SetOutItemEffect();
+    OpenScratch();
+    OutItemEffect();
     co_await Seconds(ItemGlayoutAnimationTime);
 
     winAnimation.SetActive(true);
     co_await Seconds(ItemGetAnimationTime);
-    winAnimation.SetActive(false);
+    HiddenGetAnimation();
+}
+
+void ScratchView::OpenScratch() {
+    for (ScratchSurfaceView* surface : surfaceViews.All()) surface->OpenView();
+}
+
+void ScratchView::OutItemEffect() {
+    for (int cell = 0; ScratchItemView * item : itemViews.All())
+        pattern[cell++] ? item->SetHitItemEffect() : item->SetOutItemEffect();
 }
 
 Task<bool> ScratchView::NotificationToServer() {

@@ -29,6 +29,11 @@ private:
 
     Routine ScratchFinish();
     Routine ShowGetAnimation();
+    /// Uncovers every cell.
+    void OpenScratch();
+    /// Dims the cells outside the winning line.
+    void OutItemEffect();
+    void HiddenGetAnimation() { winAnimation.SetActive(false); }
     /// Reports the end of the card until that succeeds (true) or the player gives up.
     Task<bool> NotificationToServer();
     void ShowGetItemPopup();

@@ -11,12 +11,13 @@ void AccordionChildrenItemView::Initialize(const MCarModel& model, Callback<bool
     toggle.AddListener(std::move(onToggleOnOff));
 }
 
-void AccordionChildrenItemView::Initialize(const MVote& vote, Callback<> buttonSelected) {
+void AccordionChildrenItemView::Initialize(const MVote& vote, Callback<> onSelected) {
     childrenId = static_cast<int>(vote.id);
     thumbnailFileName = MVote::ImageName(childrenId);
+    buttonSelected = std::move(onSelected);
     const auto button = Root().As<Button>();
     button.SetText(vote.name);
-    button.AddListener(std::move(buttonSelected));
+    button.AddListener({this, &AccordionChildrenItemView::ButtonSelected});
     if (IsActive()) LoadThumbnail();
 }
 

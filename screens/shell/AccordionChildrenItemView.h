@@ -14,7 +14,7 @@ public:
     /// For the template "AccordionModelRow". `onToggleOnOff` hears only of what the player does.
     void Initialize(const MCarModel& model, Callback<bool> onToggleOnOff);
     /// For the template "AccordionCandidateRow".
-    void Initialize(const MVote& vote, Callback<> buttonSelected);
+    void Initialize(const MVote& vote, Callback<> onSelected);
 
     int ChildrenId() const { return childrenId; }
     bool IsOn() { return Root().As<Toggle>().IsOn(); }
@@ -26,10 +26,13 @@ private:
     void OnDisable() override { thumbnailImage.Clear(); }
 
     void LoadThumbnail();
+    /// A candidate row's tap.
+    void ButtonSelected() { buttonSelected(); }
 
     RemoteImage thumbnailImage{this, "thumbnailImage", Presence::Optional};
     int childrenId = -1;
     QString thumbnailFileName;
+    Callback<> buttonSelected;
 };
 
 }  // namespace velmor

@@ -179,7 +179,7 @@ TEST(Rankings, KeysLeftByAnotherKindOfRankingAreNotUsed) {
     Driver app;
     RankingKeys::category.Set(3);
     for (const char* scene : {"RankingCompetition", "RankingvsOverseaAvatar"}) {
-        RankingKeys::SelectEvent(77);
+        RankingKeys::eventId.Set(77);
         app.Open(scene);
         EXPECT_EQ(app.server.LastCommand("GetRankList")["competition_id"], 3) << scene;
         EXPECT_GE(app.RowCount("rows"), 50) << scene;

@@ -92,6 +92,21 @@ TEST(TournamentRanking, TheStateDescribesTheRoundShown) {
     }
 }
 
+TEST(TournamentRanking, AnotherRankingsArrowKeepsTheRoundAndTheEntry) {
+    Driver app;
+    app.Open("RankingSelect");
+    app.Tap("tamvaleButton");
+    Pick(app, "=Second Qualifier");
+    app.Back();
+    app.Tap("taButton");
+    app.Tap("backButton");
+    app.server.ClearRequests();
+    app.Tap("tamvaleButton");
+    EXPECT_EQ(app.Text("eventButton/value"), "Store Tournament 3 : Second Qualifier");
+    EXPECT_EQ(app.server.LastCommand(rankList)["round_id"], 1);
+    EXPECT_EQ(app.server.Count("GetTamvaleUserInfo"), 0);
+}
+
 TEST(TournamentRanking, AnotherEventsRoundAndEntryAreNotUsed) {
     Driver app;
     app.Open("RankingTamvale");

@@ -6,11 +6,12 @@ namespace velmor {
 
 void RankingFilterCourseController::Start() {
     VelmorSceneControllerBase::Start();
-    for (const auto& course : MCourseTimeAttack::GetAll()) {
+    const auto& timeAttacks = MCourseTimeAttack::GetAll();
+    for (const auto& course : timeAttacks) {
         AddChoice(course.courseName, course.courseId, RankingKeys::courseId.Get(),
                   MCourseTimeAttack::GetCourseIconResourceFilePath(course.courseId));
     }
-    noDataText.SetActive(itemContainer.Empty());
+    noDataText.SetActive(timeAttacks.empty());
 }
 
 }  // namespace velmor

@@ -12,8 +12,14 @@ void RankingFilterEventController::Start() {
         noDataText.SetActive(schedules.empty());
     };
     switch (RankingKeys::eventType.Get()) {
-        case RankingEventType::GhostCompetition: return list(TGhostCompetitionSchedule::GetValidSheduleSortByNewest());
-        case RankingEventType::VsOverseaAvatar: return list(TVsOverseaAvatarSchedule::GetValidSheduleSortByNewest());
+        case RankingEventType::GhostCompetition: {
+            const auto& ghostCompetitionschedules = TGhostCompetitionSchedule::GetValidSheduleSortByNewest();
+            return list(ghostCompetitionschedules);
+        }
+        case RankingEventType::VsOverseaAvatar: {
+            const auto& overseaAvatarschedules = TVsOverseaAvatarSchedule::GetValidSheduleSortByNewest();
+            return list(overseaAvatarschedules);
+        }
     }
 }
 

@@ -15,7 +15,8 @@ void RankingFilterMakerAndModelController::Start() {
     VelmorSceneControllerBase::Start();
     const auto current = RankingKeys::model.Get();
     targetNoneToggle.SetIsOn(!current);
-    for (const MakerFilter& maker : MCarModel::MakerFilterCarModels(RankingType::Timeattack))
+    const auto mackerFilters = MCarModel::MakerFilterCarModels(RankingType::Timeattack);
+    for (const MakerFilter& maker : mackerFilters)
         acoordionViews.Add().Initialize(maker, current, {this, &RankingFilterMakerAndModelController::OnToggleOn});
 }
 

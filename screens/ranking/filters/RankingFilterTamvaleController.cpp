@@ -12,11 +12,6 @@ struct Listeners {
     Event<bool> selected;
 };
 
-bool IsSelected(int eventId, TamvaleRound round) {
-    return eventId == RankingKeys::eventId.Get() &&
-           round == RankingKeys::round.Get().value_or(TamvaleRound::FirstRound);
-}
-
 /// A listener reloads the active scene, which must no longer be the picker.
 Routine ReportOnceUnloaded(bool isChanged) {
     co_await While([] { return Engine::Instance().IsSceneChangePending(); });
@@ -31,6 +26,8 @@ Event<bool>& RankingFilterTamvaleController::SelectedFilterCallback() {
 
 void RankingFilterTamvaleController::Start() {
     VelmorSceneControllerBase::Start();
+    selectedEvent = RankingKeys::eventId.Get();
+    selectedRound = RankingKeys::round.Get().value_or(TamvaleRound::FirstRound);
     const auto& schedules = TTamvaleSchedule::GetValidSheduleSortByNewest();
     for (const auto& schedule : schedules) {
         itemContainer.Add<RankingPrefectureHeaderView>().Initialize(schedule.name);
@@ -45,16 +42,22 @@ void RankingFilterTamvaleController::SetupFilterView(TamvaleRound round, const T
     const int eventId = ApiId(schedule.id);
     auto& row = itemContainer.Add<TamvaleRankingFilterView>();
     row.Initialize(round);
-    row.SetIsOn(IsSelected(eventId, round));
+    row.SetToggleOn(IsSelected(eventId, round));
     row.OnToggleOnOff = {this, [this, eventId, round](bool isOn) {
                              if (isOn) Choose(eventId, round);
                          }};
 }
 
+bool RankingFilterTamvaleController::IsSelected(int eventId, TamvaleRound round) const {
+    return eventId == selectedEvent && round == selectedRound;
+}
+
 void RankingFilterTamvaleController::Choose(int eventId, TamvaleRound round) {
-    const bool isChanged = !IsSelected(eventId, round);
-    RankingKeys::SelectEvent(eventId);
+    // The player's entry is kept for a round of the same event.
+    RankingKeys::SettleTamvaleEvent(eventId);
+    RankingKeys::eventId.Set(eventId);
     RankingKeys::round.Set(round);
+    const bool isChanged = !IsSelected(eventId, round);
     VelmorSceneLoader::UnloadScene(SceneName());
     Engine::Instance().SceneServices().Run(ReportOnceUnloaded(isChanged));
 }

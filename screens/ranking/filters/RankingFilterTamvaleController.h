@@ -2,6 +2,7 @@
 
 #include "model/records/TTamvaleSchedule.h"
 #include "platform/engine/widgets/List.h"
+#include "screens/ranking/RankingKeys.h"
 #include "screens/shell/VelmorSceneController.h"
 
 namespace velmor {
@@ -16,10 +17,15 @@ private:
     void Start() override;
 
     void SetupFilterView(TamvaleRound round, const TTamvaleSchedule& schedule);
+    bool IsSelected(int eventId, TamvaleRound round) const;
     void Choose(int eventId, TamvaleRound round);
 
     List<> itemContainer{this, "rows"};
     Widget noDataText{this, "noDataText"};
+
+    /// What the ranking beneath shows.
+    int selectedEvent = RankingKeys::none;
+    TamvaleRound selectedRound = TamvaleRound::FirstRound;
 };
 
 }  // namespace velmor

@@ -9,6 +9,8 @@ namespace velmor {
 class TamvaleRankingFilterView : public ToggleImage {
 public:
     void Initialize(TamvaleRound round) { SetLabel(TTamvaleSchedule::RoundName(round)); }
+    /// Marks the round that the ranking shows, which `OnToggleOnOff` does not hear.
+    void SetToggleOn(bool isOn) { SetIsOn(isOn); }
 
     Callback<bool> OnToggleOnOff;
 
