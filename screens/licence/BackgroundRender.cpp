@@ -5,7 +5,11 @@
 namespace velmor::BackgroundRender {
 
 Task<Bitmap> SaveFullScreenCaptureForLicense(Widget editImage) {
-    const Bitmap landscape = co_await editImage.Capture(Height, Width);
+    return TakeScreenshot(editImage, Width, Height);
+}
+
+Task<Bitmap> TakeScreenshot(Widget editImage, int width, int height) {
+    const Bitmap landscape = co_await editImage.Capture(height, width);
     const Bitmap picture = landscape.RotatedCounterClockwise().WithoutAlpha();
     Log::Info("screenshot : w: {0}, h: {1}", picture.Width(), picture.Height());
     co_return picture;

@@ -10,11 +10,16 @@ namespace velmor {
 class CarTicketPopup : public PopupBase<CarTicketPopup> {
 public:
     void Initialize(int ticketNum) {
-        const QString stamps = ticketNum >= 6 ? "6-6" : Format("5-{0}", std::max(ticketNum, 0));
-        hp600CarCardImage.SetSprite(Sprite::Load(Format("Textures/Card/ScrappedCard_{0}_317x155", stamps)));
+        hp600CarCardImage.SetSprite(Sprite::Load("Textures/Card/" + CardName(ticketNum)));
     }
 
 private:
+    static QString CardName(int ticketNum) {
+        if (ticketNum < 0) return "ScrappedCard_5-0_317x155";
+        if (ticketNum >= 6) return "ScrappedCard_6-6_317x155";
+        return Format("ScrappedCard_5-{0}_317x155", ticketNum);
+    }
+
     Image hp600CarCardImage{this, "hp600CarCardImage"};
 };
 

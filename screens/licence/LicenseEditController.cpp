@@ -91,8 +91,10 @@ Task<bool> LicenseEditController::Save() {
 
 void LicenseEditController::BackButtonHandler() {
     if (!imageView->IsEdited()) return VelmorSceneControllerBase::BackButtonHandler();
-    TextPopup::Ask(Localize("licenseEdit_confirm_edit_finish_message"),
-                   Localize("licenseEdit_confirm_edit_finish_title"), Localize("finish"), Localize("cancel"))
+    // The fixed layout reads "OK" on its right button whatever the captions say.
+    TextPopup::Instance()
+        .Show(Localize("licenseEdit_confirm_edit_finish_message"), Localize("licenseEdit_confirm_edit_finish_title"),
+              ButtonType::OkCancel, Localize("finish"), Localize("cancel"))
         .YES({this, [this] { VelmorSceneControllerBase::BackButtonHandler(); }});
 }
 

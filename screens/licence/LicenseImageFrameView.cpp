@@ -5,15 +5,17 @@
 namespace velmor {
 
 void LicenseImageFrameView::Awake() {
-    Listen(moveArea, LicenseEditType::Moving);
-    Listen(rotationImage, LicenseEditType::Rotation);
-    for (const auto& handle : scaleImage) Listen(handle, LicenseEditType::Scaling);
+    using Self = LicenseImageFrameView;
+    Listen(moveArea, {this, [this] { ChangeEditMode(LicenseEditType::Moving); }}, {this, &Self::SetInitEditMode});
+    Listen(rotationImage, {this, &Self::RotationTransformStateChanged}, {this, &Self::ChildIconImageReleased});
+    for (const auto& handle : scaleImage)
+        Listen(handle, {this, &Self::ScaleTransformStateChanged}, {this, &Self::ChildIconImageReleased});
 }
 
-void LicenseImageFrameView::Listen(const DragGesture& gesture, LicenseEditType type) {
-    gesture.OnBegan({this, [this, type] { ChangeEditMode(type); }});
+void LicenseImageFrameView::Listen(const DragGesture& gesture, Callback<> began, Callback<> ended) {
+    gesture.OnBegan(std::move(began));
     gesture.OnStep({this, &LicenseImageFrameView::Follow});
-    gesture.OnEnded({this, &LicenseImageFrameView::SetInitEditMode});
+    gesture.OnEnded(std::move(ended));
 }
 
 void LicenseImageFrameView::ResetTargetImage(const LayerTransform& target, Vector2 size, Permissions permissions) {
@@ -21,11 +23,15 @@ void LicenseImageFrameView::ResetTargetImage(const LayerTransform& target, Vecto
     targetSize = size;
     validEditType = permissions;
     moveArea.SetActive(permissions.move);
-    rotationImage.SetActive(permissions.rotate);
-    for (const auto& handle : scaleImage) handle.SetActive(permissions.scale);
+    SetImageIcon();
     SetInitEditMode();
     Draw();
     SetActive(true);
+}
+
+void LicenseImageFrameView::SetImageIcon() {
+    rotationImage.SetActive(validEditType.rotate);
+    for (const auto& handle : scaleImage) handle.SetActive(validEditType.scale);
 }
 
 void LicenseImageFrameView::Follow(const DragStep& step) {

@@ -27,9 +27,15 @@ public:
 private:
     void Awake() override;
 
-    void Listen(const DragGesture& gesture, LicenseEditType type);
+    void Listen(const DragGesture& gesture, Callback<> began, Callback<> ended);
+    /// The handles that the target's permissions offer.
+    void SetImageIcon();
     void SetInitEditMode() { ChangeEditMode(validEditType.move ? LicenseEditType::Moving : LicenseEditType::None); }
     void ChangeEditMode(LicenseEditType type) { editType = type; }
+    // A handle turns or resizes while it is held; its release returns to moving.
+    void RotationTransformStateChanged() { ChangeEditMode(LicenseEditType::Rotation); }
+    void ScaleTransformStateChanged() { ChangeEditMode(LicenseEditType::Scaling); }
+    void ChildIconImageReleased() { ChangeEditMode(LicenseEditType::Moving); }
     void Follow(const DragStep& step);
     void ScaleBy(float factor);
     void Draw();

@@ -42,7 +42,7 @@ LicenseImageResourceManager::SaveData::SaveData() {
 }
 
 void LicenseImageResourceManager::LoadLicenseDataInfo() {
-    sdTmp = {};
+    InitializeDataInfo();
     if (const auto stored = UserBasic::LoadLicenseInfo(); IsComplete(stored)) Adopt(stored);
     initTmp = sdTmp;
     ShowDebugLog();
@@ -65,10 +65,14 @@ void LicenseImageResourceManager::Adopt(const UserBasic::LicenseInfo& stored) {
 }
 
 void LicenseImageResourceManager::InitializeImage() {
+    InitializeDataInfo();
+    ShowDebugLog();
+}
+
+void LicenseImageResourceManager::InitializeDataInfo() {
     const QString uuid = GetCarUuid();
     sdTmp = {};
     SetCarLayerData(uuid);
-    ShowDebugLog();
 }
 
 bool LicenseImageResourceManager::Save(const Bitmap& texture, const Bitmap& textureSmall) const {

@@ -72,6 +72,8 @@ private:
     };
 
     static bool IsLayer(int index) { return index >= 0 && index < LicenseLayerArrayIndex::Count; }
+    /// The defaults, with the car photo as it was.
+    void InitializeDataInfo();
     void Adopt(const UserBasic::LicenseInfo& stored);
     bool SaveLicenseDataInfo() const;
     void ShowDebugLog() const;

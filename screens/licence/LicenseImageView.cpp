@@ -6,15 +6,6 @@
 #include "screens/licence/LicensePartsInfoView.h"
 
 namespace velmor {
-namespace {
-
-LicenseImageFrameView::Permissions PermissionsOf(LicenseLayerType type) {
-    if (type == LicenseLayerType::Parts) return {.move = true, .rotate = true, .scale = true};
-    if (type == LicenseLayerType::Car) return {.move = true, .scale = true};
-    return {};
-}
-
-}  // namespace
 
 void LicenseImageView::Start() {
     Initialize();
@@ -22,6 +13,12 @@ void LicenseImageView::Start() {
 }
 
 void LicenseImageView::Initialize() {
+    AddAllLayerTapEvent();
+    licenseFrameView->OnTransformChanged = {this, &LicenseImageView::ChangeTransform};
+    resourceManager.LoadLicenseDataInfo();
+}
+
+void LicenseImageView::AddAllLayerTapEvent() {
     using enum LicenseLayerType;
     const auto enlist = [this](int index, LicenseLayerView& view, LicenseLayerType type) {
         view.Initialize(type, LicensePartsInfoView::Instance().Thumbnail(index));
@@ -31,16 +28,16 @@ void LicenseImageView::Initialize() {
     enlist(Index::Car, *car, Car);
     for (int index = Index::FirstParts; const auto& part : parts) enlist(index++, *part, Parts);
     enlist(Index::CarNameAndRank, *carNameAndRank, CarNameAndRank);
-
-    licenseFrameView->OnTransformChanged = {this, &LicenseImageView::ChangeTransform};
-    resourceManager.LoadLicenseDataInfo();
 }
 
 void LicenseImageView::LayoutAllLayer() {
     bg->SetSwitchedOn(resourceManager.GetBgOn());
     car->SetSwitchedOn(resourceManager.GetCarOn());
     carNameAndRank->SetSwitchedOn(resourceManager.GetCarNameAndRankOn());
-    LicensePartsInfoView::Instance().SetSwitches(resourceManager);
+    const auto& switches = LicenseLowerPartsInfoView::Instance();
+    switches.SetBgImageOnOffSwitch(resourceManager.GetBgOn());
+    switches.SetCarImageOnOffSwitch(resourceManager.GetCarOn());
+    switches.SetNameImageOnOffSwitch(resourceManager.GetCarNameAndRankOn());
     StackParts();
 
     for (int index = 0; index < Index::CarNameAndRank; ++index) {
@@ -111,7 +108,7 @@ void LicenseImageView::SetCarNameLayout(LicenseCarNameLayout layout) {
 void LicenseImageView::SetCarNameAndRank(bool isChange) {
     const auto activeCar = GetActiveCar();
     if (!activeCar)
-        carNameAndRank->Clear();
+        carNameAndRank->RemoveCarNameAndRank();
     else if (!isChange || carNameAndRank->IsNameAndRankShow())
         carNameAndRank->SetCarNameAndRank(*activeCar, GetCarNameLayout());
 }
@@ -177,10 +174,15 @@ void LicenseImageView::DeleteLayer(int layerIndex) {
     Log::Info("Delete Layer. layer type: {0})", layer.LayerType());
     if (layerIndex == Index::CarNameAndRank) return;
 
-    if (layerIndex == Index::Car) {
+    if (layerIndex == Index::Bg) {
+        LicenseLowerPartsInfoView::Instance().RemoveBgImage();
+        resourceManager.DeleteLayer(layerIndex);
+    } else if (layerIndex == Index::Car) {
+        LicenseLowerPartsInfoView::Instance().RemoveCarImage();
         resourceManager.DeleteCarLayer(layerIndex);
         DeleteLayerByCar();
     } else {
+        LicenseUpperPartsInfoView::Instance().RemovePartsImage(layerIndex - Index::FirstParts);
         resourceManager.DeleteLayer(layerIndex);
     }
     licenseFrameView->SetActive(false);
@@ -191,7 +193,7 @@ void LicenseImageView::DeleteLayer(int layerIndex) {
 void LicenseImageView::DeleteLayerByCar() {
     for (int index = Index::FirstParts; IsParts(index); ++index)
         if (layerViews[index]->IsTitleShow()) DeleteLayer(index);
-    carNameAndRank->Clear();
+    carNameAndRank->RemoveCarNameAndRank();
     // Else the next visit would show a name that the saved picture lacks.
     resourceManager.SetCarNameLayout(LicenseCarNameLayout::None);
 }

@@ -43,13 +43,24 @@ public:
 private:
     using Index = LicenseLayerArrayIndex;
     static constexpr int NoLayer = -1;
+    // What the frame may do to each kind of layer; the name's layer takes no frame.
+    static constexpr LicenseImageFrameView::Permissions valiedCarEdit{.move = true, .scale = true};
+    static constexpr LicenseImageFrameView::Permissions valiedBgEdit{};
+    static constexpr LicenseImageFrameView::Permissions valiedPartsEdit{.move = true, .rotate = true, .scale = true};
 
     void Start() override;
 
     static bool IsParts(int layerIndex) {
         return layerIndex >= Index::FirstParts && layerIndex < Index::CarNameAndRank;
     }
+    static LicenseImageFrameView::Permissions PermissionsOf(LicenseLayerType type) {
+        if (type == LicenseLayerType::Parts) return valiedPartsEdit;
+        if (type == LicenseLayerType::Car) return valiedCarEdit;
+        return valiedBgEdit;
+    }
     void Initialize();
+    /// Pairs each layer with its thumbnail, in layer order.
+    void AddAllLayerTapEvent();
     void LayoutAllLayer();
     void StackParts();
     void SetLayer(int partsId, int layerIndex);

@@ -19,6 +19,7 @@ void LicenseLayerView::Initialize(LicenseLayerType type, LicenseThumbnailView& i
 
 void LicenseLayerView::SetMaterialImage(const std::optional<TLicenseMaterial>& material, Callback<bool> callback) {
     Clear();
+    thumbnail->RemoveThumbnail();
     if (!material) return;
     const QString fileName = material->file_name.isEmpty() ? material->localFileName : material->file_name;
     if (fileName.isEmpty()) return;
@@ -27,6 +28,7 @@ void LicenseLayerView::SetMaterialImage(const std::optional<TLicenseMaterial>& m
 
 void LicenseLayerView::SetCarImage(const QString& uuid, Callback<bool> callback) {
     Clear();
+    thumbnail->RemoveThumbnail();
     const auto album = TAlbum::FindByUuid(uuid);
     const QString url = album ? album->GetImageUrl(CarDownloadWidth) : QString();
     if (!url.isEmpty()) materialImage.Load(url, ShowOnArrival(std::move(callback)));
@@ -61,8 +63,7 @@ void LicenseLayerView::SetTitle(const QString& title) {
 
 void LicenseLayerView::Clear() {
     materialImage.Clear();
-    titleText.SetText({});
-    thumbnail->RemoveThumbnail();
+    HiddenTitle();
     SetShowType(ShowType::None);
 }
 

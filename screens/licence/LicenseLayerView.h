@@ -20,6 +20,7 @@ public:
     void SetMaterialImage(const std::optional<TLicenseMaterial>& material, Callback<bool> callback);
     void SetCarImage(const QString& uuid, Callback<bool> callback);
     void SetTitle(const QString& title);
+    /// Hides the layer and drops what it shows. Its thumbnail is the panels' to empty.
     void Clear();
     void SetSwitchedOn(bool isOn);
 
@@ -40,6 +41,7 @@ protected:
 
 private:
     Callback<bool> ShowOnArrival(Callback<bool> callback);
+    void HiddenTitle() { titleText.SetText({}); }
     void SetSprite(const Sprite& sprite);
 
     RemoteImage materialImage{this, "materialImage"};

@@ -20,6 +20,11 @@ public:
         SetShowType(ShowType::CarNameAndRank);
     }
 
+    void RemoveCarNameAndRank() {
+        Clear();
+        thumbnail->RemoveThumbnail();
+    }
+
     bool IsNameAndRankShow() const { return NowShowType() == ShowType::CarNameAndRank; }
 
 private:

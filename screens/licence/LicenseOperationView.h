@@ -19,9 +19,13 @@ class LicenseOperationView : public Component {
         backButton.SetInteractable(Picture().CanChangeLayerOrder());
     }
 
-    Button deleteButton{this, "deleteButton", [] { Picture().DeleteLayerFromButton(); }};
-    Button frontButton{this, "toFrontButton", [] { Picture().ChageLayerOrderFromButton(true); }};
-    Button backButton{this, "toBackButton", [] { Picture().ChageLayerOrderFromButton(false); }};
+    void DeleteLayerButtonHandler() { Picture().DeleteLayerFromButton(); }
+    void ChangeLayerToFrontButtonHandler() { Picture().ChageLayerOrderFromButton(true); }
+    void ChangeLayerToBackButtonHandler() { Picture().ChageLayerOrderFromButton(false); }
+
+    Button deleteButton{this, "deleteButton", &LicenseOperationView::DeleteLayerButtonHandler};
+    Button frontButton{this, "toFrontButton", &LicenseOperationView::ChangeLayerToFrontButtonHandler};
+    Button backButton{this, "toBackButton", &LicenseOperationView::ChangeLayerToBackButtonHandler};
 };
 
 }  // namespace velmor

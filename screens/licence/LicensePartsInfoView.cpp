@@ -5,22 +5,16 @@
 
 namespace velmor {
 
+LicenseThumbnailView& LicensePartsInfoView::Thumbnail(int layerIndex) const {
+    if (layerIndex == Index::Bg) return lowerPartsInfoView->BgThumbnail();
+    if (layerIndex == Index::Car) return lowerPartsInfoView->CarThumbnail();
+    if (layerIndex == Index::CarNameAndRank) return lowerPartsInfoView->CarNameThumbnail();
+    return upperPartsInfoView->Thumbnail(layerIndex - Index::FirstParts);
+}
+
 void LicensePartsInfoView::Awake() {
     for (int index = 0; index < Index::Count; ++index)
         Thumbnail(index).OnTap({this, [this, index] { SelectThumbnail(index); }});
-
-    const auto wire = [this](const Toggle& slider, LicenseLayerType type) {
-        slider.AddListener({this, [type](bool isOn) { LicenseImageView::Instance().ImageOnOffSwitch(type, isOn); }});
-    };
-    wire(bgOnOffSlider, LicenseLayerType::Bg);
-    wire(carOnOffSlider, LicenseLayerType::Car);
-    wire(nameOnOffSlider, LicenseLayerType::CarNameAndRank);
-}
-
-void LicensePartsInfoView::SetSwitches(const LicenseImageResourceManager& data) {
-    bgOnOffSlider.SetIsOn(data.GetBgOn());
-    carOnOffSlider.SetIsOn(data.GetCarOn());
-    nameOnOffSlider.SetIsOn(data.GetCarNameAndRankOn());
 }
 
 void LicensePartsInfoView::SelectThumbnail(int layerIndex) {

@@ -40,8 +40,28 @@ void MyPageController::FullScreenButtonHandler() {
     fullScreenImage->ShowFullScreenImage(licenseImage.GetSprite());
 }
 
+void MyPageController::EditLicenseButtonHandler() {
+    VelmorSceneLoader::LoadLicenseEditScene();
+}
+
 void MyPageController::EditNameButtonHandler() {
     NameEditPopup::Instance().Show();
+}
+
+void MyPageController::RegisterIdHandler() {
+    VelmorSceneLoader::LoadRegisterIdScene();
+}
+
+void MyPageController::MileButtonHandler() {
+    VelmorSceneLoader::LoadMileScene();
+}
+
+void MyPageController::FriendButtonHandler() {
+    VelmorSceneLoader::LoadFriendScene();
+}
+
+void MyPageController::CarTicketButtonHandler() {
+    Run(ShowCarTicket());
 }
 
 Routine MyPageController::ShowCarTicket() {

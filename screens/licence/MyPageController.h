@@ -19,7 +19,13 @@ class MyPageController : public VelmorSceneController<MyPageController> {
     Routine SaveImageButtonHandler();
     void ShareButtonHandler();
     void FullScreenButtonHandler();
+    void EditLicenseButtonHandler();
     void EditNameButtonHandler();
+    void RegisterIdHandler();
+    void MileButtonHandler();
+    void FriendButtonHandler();
+    void CarTicketButtonHandler();
+    /// The number of tickets is asked for once a visit.
     Routine ShowCarTicket();
 
     Text infomationText{this, "infomationText"};
@@ -27,12 +33,12 @@ class MyPageController : public VelmorSceneController<MyPageController> {
     Button shareImageButton{this, "shareImageButton", &MyPageController::ShareButtonHandler};
     Button saveImageButton{this, "saveImageButton", &MyPageController::SaveImageButtonHandler};
     Button fullScreenButton{this, "fullScreenButton", &MyPageController::FullScreenButtonHandler};
-    Button editLicenseButton{this, "editLicenseButton", &VelmorSceneLoader::LoadLicenseEditScene};
+    Button editLicenseButton{this, "editLicenseButton", &MyPageController::EditLicenseButtonHandler};
     Button editNameButton{this, "editNameButton", &MyPageController::EditNameButtonHandler};
-    Button registerIdButton{this, "registerIdButton", &VelmorSceneLoader::LoadRegisterIdScene};
-    Button mileButton{this, "mileButton", [] { VelmorSceneLoader::LoadMileScene(); }};
-    Button friendButton{this, "friendButton", &VelmorSceneLoader::LoadFriendScene};
-    Button carTicketButton{this, "carTicketButton", &MyPageController::ShowCarTicket};
+    Button registerIdButton{this, "registerIdButton", &MyPageController::RegisterIdHandler};
+    Button mileButton{this, "mileButton", &MyPageController::MileButtonHandler};
+    Button friendButton{this, "friendButton", &MyPageController::FriendButtonHandler};
+    Button carTicketButton{this, "carTicketButton", &MyPageController::CarTicketButtonHandler};
     Child<FullScreenImageView> fullScreenImage{this, "fullScreenImage"};
     Child<CarTicketPopup> carTicketPopup{this, "carTicketPopup"};
     int carTickets = NotFetched;

@@ -252,6 +252,8 @@ TEST(LicenseEdit, AsksBeforeLeavingOnlyWithEdits) {
     ChooseCar(app);
     Move(app, {20, 0});
     app.Tap("backButton");
+    EXPECT_EQ(app.Text("leftButton"), Localize("cancel"));
+    EXPECT_EQ(app.Text("rightButton"), "OK");
     app.Decline();
     EXPECT_EQ(app.Scene(), "LicenseEdit");
     app.Back();
