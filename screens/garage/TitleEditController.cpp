@@ -77,13 +77,28 @@ void TitleEditController::Select(const TitleEditListView* row, const QString& ti
             if (other != row) other->Deselect();
     }
     selectedTitle = title;
+    SetHeaderStatus(row != nullptr);
+}
 
-    const bool isFavorite = std::ranges::count(titleList.favorite_titles, title) > 0;
-    initialText.SetActive(!row);
-    registerButton.SetActive(row && !isFavorite);
-    releaseButton.SetActive(row && isFavorite);
-    changeButton.SetActive(row != nullptr);
-    changeButton.SetInteractable(title != currentTitle);
+void TitleEditController::SetHeaderStatus(bool isSelected) {
+    initialText.SetActive(!isSelected);
+    changeButton.SetActive(isSelected);
+    if (isSelected) {
+        EnableAddFavorite(std::ranges::count(titleList.favorite_titles, selectedTitle) == 0);
+    } else {
+        registerButton.SetActive(false);
+        releaseButton.SetActive(false);
+    }
+    EnableChangeButton(selectedTitle != currentTitle);
+}
+
+void TitleEditController::EnableAddFavorite(bool enable) {
+    registerButton.SetActive(enable);
+    releaseButton.SetActive(!enable);
+}
+
+void TitleEditController::EnableChangeButton(bool enable) {
+    changeButton.SetInteractable(enable);
 }
 
 template <class Command>

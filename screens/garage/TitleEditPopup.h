@@ -15,8 +15,10 @@ public:
     }
 
 private:
+    void SelectedConfirmButton() { confirm(); }
+
     Text titleText{this, "carTitle"};
-    Button confirmButton{this, "confirmButton", [this] { confirm(); }};
+    Button confirmButton{this, "confirmButton", &TitleEditPopup::SelectedConfirmButton};
     Callback<> confirm;
 };
 
