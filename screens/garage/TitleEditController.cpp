@@ -21,6 +21,8 @@ constexpr int stockTitleMax = 10;
 
 void TitleEditController::Start() {
     VelmorSceneControllerBase::Start();
+    for (TitleEditPopup* popup : {&*registerPopup, &*releasePopup, &*changePopup})
+        popup->OnConfirm = {this, &TitleEditController::Confirm};
     carId = GetData("car_id", -1);
     currentTitle = FieldOr(TCarDetail::FindById(carId), &TCarDetail::basic_title);
     titleList = TTitleList::FindById(carId).value_or(TTitleList{});
@@ -99,6 +101,18 @@ void TitleEditController::EnableAddFavorite(bool enable) {
 
 void TitleEditController::EnableChangeButton(bool enable) {
     changeButton.SetInteractable(enable);
+}
+
+void TitleEditController::Ask(TitleEditPopup& popup, TitleEditPopup::TitlePopupType type) {
+    popup.Initialize(type, selectedTitle);
+    popup.Show();
+}
+
+Routine TitleEditController::Confirm(TitleEditPopup::TitlePopupType type) {
+    using enum TitleEditPopup::TitlePopupType;
+    if (type == FavoriteAdd) return ConfirmAdd();
+    if (type == FavoriteDelete) return ConfirmDelete();
+    return ConfirmChange();
 }
 
 template <class Command>

@@ -27,9 +27,11 @@ class TitleEditController : public VelmorSceneController<TitleEditController> {
     void EnableAddFavorite(bool enable);
     void EnableChangeButton(bool enable);
 
-    void AddButtonHandler() { registerPopup->Ask(selectedTitle, {this, &TitleEditController::ConfirmAdd}); }
-    void DeleteButtonHandler() { releasePopup->Ask(selectedTitle, {this, &TitleEditController::ConfirmDelete}); }
-    void ChangeButtonHandler() { changePopup->Ask(selectedTitle, {this, &TitleEditController::ConfirmChange}); }
+    void AddButtonHandler() { Ask(*registerPopup, TitleEditPopup::TitlePopupType::FavoriteAdd); }
+    void DeleteButtonHandler() { Ask(*releasePopup, TitleEditPopup::TitlePopupType::FavoriteDelete); }
+    void ChangeButtonHandler() { Ask(*changePopup, TitleEditPopup::TitlePopupType::Change); }
+    void Ask(TitleEditPopup& popup, TitleEditPopup::TitlePopupType type);
+    Routine Confirm(TitleEditPopup::TitlePopupType type);
 
     Routine ConfirmAdd();
     Routine ConfirmDelete();
