@@ -47,10 +47,15 @@ private:
     Text challenge{this, "challenge"};
     Text update{this, "updates"};
 
-    Button fullScreenButton{this, "fullScreenButton", [this] { actions.fullScreen(); }};
-    Button saveButton{this, "saveButton", [this] { actions.save(); }};
-    Button shareButton{this, "shareButton", [this] { actions.share(); }};
-    Button setGarageButton{this, "setGarageButton", [this] { actions.setGarageImage(); }};
+    void FullScreenButtonHandler() { actions.fullScreen(); }
+    void SaveImageButtonHandler() { actions.save(); }
+    void ShareButtonHandler() { actions.share(); }
+    void SetGarageButtonHander() { actions.setGarageImage(); }
+
+    Button fullScreenButton{this, "fullScreenButton", &AlbumDetailPopup::FullScreenButtonHandler};
+    Button saveButton{this, "saveButton", &AlbumDetailPopup::SaveImageButtonHandler};
+    Button shareButton{this, "shareButton", &AlbumDetailPopup::ShareButtonHandler};
+    Button setGarageButton{this, "setGarageButton", &AlbumDetailPopup::SetGarageButtonHander};
     Actions actions;
 };
 

@@ -12,17 +12,23 @@ namespace velmor {
 
 /// A car's last three avatar battles, one to a tab, over the car detail.
 class BattleRecordController : public VelmorSceneController<BattleRecordController> {
+    /// The tab: which of the last three battles it shows.
+    enum class BattleRecordType { LastTime, TwoBattleBefore, ThreeBattleBefore };
+
     void Start() override;
 
     void UpdateView();
     void ShowFinishingOrder(const CarDetailRecentData& battle);
-    CarDetailRecentCarData MyCarData() const;
+    /// Puts the player's own car into the opponents in finishing order, at the battle's place; false where it has
+    /// none, or where no car of the player's is open.
+    bool InsertMyCarData(OptionalList<CarDetailRecentCarData>& cars, const CarDetailRecentData& battle) const;
 
     ToggleGroup tabs{this, "tabs", &BattleRecordController::UpdateView};
     Child<BattleRecordUpperView> upperView{this, "upperView"};
     List<BattleRecordView> contentViews{this, "rows"};
     Widget noDataText{this, "noDataText"};
     TCarDetail car;
+    BattleRecordType battleRecordType = BattleRecordType::LastTime;
 };
 
 }  // namespace velmor

@@ -12,6 +12,8 @@ public:
     void Initialize(const CarDetailRecentData& battle);
 
 private:
+    void SetRank(int place);
+
     Widget rank{this, "rank"};
     Image courseImage{this, "courseImage"};
     Text courseName{this, "courseName"};

@@ -6,20 +6,34 @@
 
 namespace velmor {
 
-void CarDetailBurstView::Initialize(const TCarDetail& car) {
-    battleCount.SetText(FormatCount(car.PlayCount()));
+void CarDetailBurstView::Initialize(const TCarDetail& detail) {
+    car = detail;
+    battleCount.SetText(FormatCount(car->PlayCount()));
 
-    const int stars = car.BurstStarCount();
+    const int stars = car->BurstStarCount();
     showMedalButton.Set("value", LocalizeFormat("car_detail_shot_down_count", stars));
-    showMedalButton.Set("source", TierImagePath("Star", stars));
-    showMedalButton.SetInteractable(stars > 0);
+    SetShutdownImage(stars);
 
-    tripleStarMedals.SetText(FormatCount(car.BurstTripleStarMedals()));
-    doubleStarMedals.SetText(FormatCount(car.BurstDoubleStarMedals()));
-    singleStarMedals.SetText(FormatCount(car.BurstSingleStarMedals()));
-    plainMedals.SetText(FormatCount(car.BurstPlainMedals()));
-    ShowStarMedal(car.burst_star_medals);
-    ShowAuraMotif(car.burst_aura_motif);
+    tripleStarMedals.SetText(FormatCount(car->BurstTripleStarMedals()));
+    doubleStarMedals.SetText(FormatCount(car->BurstDoubleStarMedals()));
+    singleStarMedals.SetText(FormatCount(car->BurstSingleStarMedals()));
+    plainMedals.SetText(FormatCount(car->BurstPlainMedals()));
+    ShowStarMedal(car->burst_star_medals);
+    ShowAuraMotif(car->burst_aura_motif);
+    ShowMedalButtonInteractable(stars);
+}
+
+void CarDetailBurstView::SelectAchievement() {
+    if (car) OnSelectAchievement(car->BurstStarImageCount());
+}
+
+// The layout draws the tiers' emblems as one picture.
+void CarDetailBurstView::SetShutdownImage(int stars) {
+    showMedalButton.Set("source", TierImagePath("Star", stars));
+}
+
+void CarDetailBurstView::ShowMedalButtonInteractable(int stars) {
+    showMedalButton.SetInteractable(stars > 0);
 }
 
 void CarDetailBurstView::ShowStarMedal(int grade) {

@@ -11,6 +11,8 @@ namespace velmor {
 
 void CarDetailController::Start() {
     VelmorSceneControllerBase::Start();
+    burstView->OnSelectAchievement = {this, [this](int stars) { ShowCounter(*starPopup, stars); }};
+    avatarView->OnSelectAchievement = {this, [this](int trophies) { ShowCounter(*trophyPopup, trophies); }};
     Run(Initialize());
 }
 

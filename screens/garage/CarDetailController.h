@@ -56,10 +56,6 @@ class CarDetailController : public VelmorSceneController<CarDetailController> {
     Button recentButton{this, "avatarView.recentButton", &CarDetailController::BattleRecordButtonHandler};
     Button returnButton{this, "avatarView.returnButton", &CarDetailController::ReturnButtonHandler};
     Button stampSheetButton{this, "avatarView.stampSheetButton", &CarDetailController::StampSheetButtonHandler};
-    Button showTrophyButton{this, "avatarView.showTrophyButton",
-                            [this] { ShowCounter(*trophyPopup, car.AvatarTrophy()); }};
-    Button showMedalButton{this, "burstView.showMedalButton",
-                           [this] { ShowCounter(*starPopup, car.BurstStarImageCount()); }};
 
     TCarDetail car;
     int carId = -1;

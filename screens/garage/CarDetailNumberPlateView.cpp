@@ -8,25 +8,27 @@ namespace velmor {
 
 void CarDetailNumberPlateView::Initialize(const TCarDetail& car) {
     const auto type = MCarModel::GetNumberPlateType(car.basic_visual_model_id, car.basic_default_color);
-    const QString folder = Format("Textures/NumberPlate/{0}_", NumberPlateTypeExt::FirstCharactor(type));
-    bgImage.SetSprite(Sprite::TryLoad(folder + "NumberPlate"));
+    constexpr const char* folder = "Textures/NumberPlate/";
+    const auto letter = NumberPlateTypeExt::FirstCharactor(type);
+    bgImage.SetSprite(Sprite::TryLoad(Format("{0}{1}_NumberPlate", folder, letter)));
 
     // Without a region or a known maker the plate keeps the picture it had.
     if (car.basic_region_id > 0) {
-        const QString location = Format("{0}Location_{1:D2}", folder, car.basic_region_id);
+        const QString location = Format("{0}{1}_Location_{2:D2}", folder, letter, car.basic_region_id);
         Log::Info("numberPlate location: {0}", location);
         areaImage.SetSprite(Sprite::TryLoad(location));
     }
     const int maker = MCarModel::GetMakerId(car.basic_visual_model_id, car.basic_default_color);
     if (maker >= 0) {
-        const QString makerName = Format("{0}Maker_{1:D2}", folder, maker);
+        const QString makerName = Format("{0}{1}_Maker_{2:D2}", folder, letter, maker);
         Log::Info("numberPlate maker: {0}", makerName);
         kanaImage.SetSprite(Sprite::TryLoad(makerName));
     }
 
     QString digits = QString::number(car.PlateNumber());
     for (const Image& image : numberImages) {
-        const QString file = folder + "Number_" + (digits.isEmpty() ? "Dot" : digits.right(1));
+        const QString file = Format("{0}{1}_", folder, letter) +
+                             (digits.isEmpty() ? QString("Number_Dot") : Format("Number_{0}", digits.right(1)));
         Log::Info("numberPlateFile: {0}", file);
         image.SetSprite(Sprite::TryLoad(file));
         digits.chop(1);

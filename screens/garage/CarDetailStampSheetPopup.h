@@ -13,6 +13,11 @@ public:
     void Initialize(const TCarDetail& car);
 
 private:
+    /// The reward marks of the sheet numbered `sheet`.
+    void SetCompensation(int sheet);
+    /// The stamps in the order earned; those beyond the last cell are not drawn.
+    void SetStamp(const OptionalList<int>& stampIds);
+
     Text sheetNumber{this, "sheetNumber"};
     List<StampCell> cells{this, "cells"};
 };

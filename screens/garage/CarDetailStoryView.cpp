@@ -7,26 +7,37 @@
 
 namespace velmor {
 
-void CarDetailStoryView::Initialize(const TCarDetail& car) {
-    ShowChapter(car);
-    clearNumber.SetText(FormatCount(car.StoryClearNum()));
-    consecutiveWins.SetText(FormatCount(car.StoryConsecutiveWins()));
-    consecutiveWinsMax.SetText(FormatCount(car.StoryConsecutiveWinsMax()));
-    defeatedShield.SetActive(FieldOr(TCar::FindById(car.id), &TCar::is_defeated_shield));
+void CarDetailStoryView::Initialize(const TCarDetail& detail) {
+    car = detail;
+    ShowChapter(car->story_chapter);
+    clearNumber.SetText(FormatCount(car->StoryClearNum()));
+    consecutiveWins.SetText(FormatCount(car->StoryConsecutiveWins()));
+    consecutiveWinsMax.SetText(FormatCount(car->StoryConsecutiveWinsMax()));
+    defeatedShield.SetActive(FieldOr(TCar::FindById(car->id), &TCar::is_defeated_shield));
 }
 
-void CarDetailStoryView::ShowChapter(const TCarDetail& car) {
-    const auto isCleared = car.ChapterClearFlag();
-    const qint64 activeSlot = car.story_chapter % std::ssize(chapters);
-    const qint64 firstChapter = car.story_chapter - activeSlot;
+void CarDetailStoryView::OnEnable() {
+    if (car) ShowChapter(car->story_chapter);
+}
+
+void CarDetailStoryView::ShowChapter(qint64 chapter) {
+    if (!IsActive()) return;
+    const auto isCleared = car->ChapterClearFlag();
+    const qint64 activeSlot = chapter % std::ssize(chapters);
+    const qint64 firstChapter = chapter - activeSlot;
     for (int slot = 0; slot < std::ssize(chapters); ++slot) {
         auto status = isCleared[slot] ? ChapterStatus::Cleared : ChapterStatus::NotActive;
         if (slot == activeSlot) status = ChapterStatus::Active;
-        chapters[slot].Set("status", static_cast<int>(status));
+        SetChapterStatus(slot, status);
         chapters[slot].Find<Image>("picture").SetSprite(
             Sprite::TryLoad(Format("Textures/StoryTitle/StoryTitle{0:D2}_158x62", firstChapter + slot + 1)));
     }
-    Log::Info("chapter: {0} → startChapter: {1}, activeChapterIndex: {2}", car.story_chapter, firstChapter, activeSlot);
+    Log::Info("chapter: {0} → startChapter: {1}, activeChapterIndex: {2}", chapter, firstChapter, activeSlot);
+}
+
+// The layout draws the three states of a chapter from one picture and its status.
+void CarDetailStoryView::SetChapterStatus(int slot, ChapterStatus status) {
+    chapters[slot].Set("status", static_cast<int>(status));
 }
 
 }  // namespace velmor

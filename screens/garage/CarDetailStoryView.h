@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "model/records/TCarDetail.h"
 #include "platform/engine/widgets/Text.h"
 
@@ -14,13 +16,17 @@ public:
     void Initialize(const TCarDetail& car);
 
 private:
-    void ShowChapter(const TCarDetail& car);
+    /// The chapters are drawn only while the tab shows, so they are drawn again each time it is opened.
+    void OnEnable() override;
+    void ShowChapter(qint64 chapter);
+    void SetChapterStatus(int slot, ChapterStatus status);
 
     Widget chapters[4]{{this, "blueTitle"}, {this, "greenTitle"}, {this, "orangeTitle"}, {this, "redTitle"}};
     Text clearNumber{this, "clearNumber"};
     Text consecutiveWins{this, "consecutiveWins"};
     Text consecutiveWinsMax{this, "consecutiveWinsMax"};
     Widget defeatedShield{this, "defeatedShield"};
+    std::optional<TCarDetail> car;
 };
 
 }  // namespace velmor

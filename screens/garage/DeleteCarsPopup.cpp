@@ -4,8 +4,8 @@
 
 namespace velmor {
 
-void DeleteCarsPopup::Initialize(const TReservationCarDelete& car, Callback<> onDelete) {
-    selectDeleteCar = std::move(onDelete);
+void DeleteCarsPopup::Initialize(const TReservationCarDelete& car, Callback<> onDeleteCar) {
+    onDelete = std::move(onDeleteCar);
     modelName.SetText(MCarModel::GetModelName(car.visual_model_id, car.default_color));
     logoImage.Load(MCarModel::GetCarModelLogo(car.visual_model_id, car.default_color));
     carName.SetText(car.name);

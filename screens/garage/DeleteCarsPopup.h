@@ -14,14 +14,16 @@ public:
     void Initialize(const TReservationCarDelete& car, Callback<> onDelete);
 
 private:
+    void SelectDeleteCar() { onDelete(); }
+
     Text modelName{this, "modelName"};
     RemoteImage logoImage{this, "logoImage"};
     Text carName{this, "carName"};
     Child<CarRankView> rankView{this, "rankView"};
     Text power{this, "power"};
     Text title{this, "carTitle"};
-    Button deleteButton{this, "deleteButton", [this] { selectDeleteCar(); }};
-    Callback<> selectDeleteCar;
+    Button deleteButton{this, "deleteButton", &DeleteCarsPopup::SelectDeleteCar};
+    Callback<> onDelete;
 };
 
 }  // namespace velmor

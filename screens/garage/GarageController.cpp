@@ -6,6 +6,15 @@
 
 namespace velmor {
 
+namespace {
+
+/// Whether two lists hold the same cars, field for field, in the same order.
+bool CarDataEqual(const std::vector<TCar>& cars1, const std::vector<TCar>& cars2) {
+    return std::ranges::equal(cars1, cars2, &TCar::Equal);
+}
+
+}  // namespace
+
 void GarageController::Start() {
     Paged::Start();
     partsNumOfPage = 10;
@@ -17,8 +26,9 @@ void GarageController::Start() {
 
 Routine GarageController::Refresh() {
     const auto response = co_await Api::Call(GetCarListApi{});
-    if (ValidateApiResponse(response) && !std::ranges::equal(cars, TCar::GetAll(), &TCar::Equal))
-        Initialize(TCar::GetAll());
+    // A list that could not be read says nothing of whether there are cars.
+    if (!ValidateApiResponse(response)) co_return;
+    if (!CarDataEqual(cars, TCar::GetAll())) Initialize(TCar::GetAll());
     noDataText.SetActive(cars.empty());
 }
 
@@ -41,6 +51,14 @@ void GarageController::UpdateView() {
 void GarageController::SelectCar(const TCar& car) {
     SaveScrollPosition();
     VelmorSceneLoader::LoadCarDetailScene(static_cast<int>(car.id));
+}
+
+void GarageController::AlbumButtonHandler() {
+    VelmorSceneLoader::LoadAlbumScene();
+}
+
+void GarageController::RankingButtonHandler() {
+    VelmorSceneLoader::LoadRankingSelectScene();
 }
 
 }  // namespace velmor

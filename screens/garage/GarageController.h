@@ -13,9 +13,11 @@ class GarageController : public VelmorSceneControllerWithPager<GarageController>
     Routine Refresh();
     void Initialize(std::vector<TCar> list);
     void SelectCar(const TCar& car);
+    void AlbumButtonHandler();
+    void RankingButtonHandler();
 
-    Button albumButton{this, "albumButton", &VelmorSceneLoader::LoadAlbumScene};
-    Button rankingButton{this, "rankingButton", &VelmorSceneLoader::LoadRankingSelectScene};
+    Button albumButton{this, "albumButton", &GarageController::AlbumButtonHandler};
+    Button rankingButton{this, "rankingButton", &GarageController::RankingButtonHandler};
     Widget noDataText{this, "noDataText"};
     std::vector<TCar> cars;
 };

@@ -31,44 +31,50 @@ void ListCarItemView::Draw(const Car& car, const QString& photoUrl) {
 }
 
 void ListCarItemView::InitializeForGarageTop(const TCar& car) {
-    MakeRowTappable({this, [this, car] { OnSelectedWithCar(car); }});
+    carItem = car;
+    MakeRowTappable();
     Draw(car, car.imageUrl());
     ShowWins(car);
 }
 
 void ListCarItemView::InitializeForFriendGarage(const TCar& car) {
+    carItem = car;
     Draw(car, car.imageUrl());
-    MakePhotoTappable({this, [this, car] { OnCarImageSelectedWithCar(car); }});
+    MakePhotoTappable();
 }
 
 void ListCarItemView::InitializeForTicketBox(const TCar& car) {
+    carItem = car;
     if (car.is_renamed)
         unAvailable->Find<Text>("unAvailableText").SetText(Localize("unavailable_name_change"));
     else
-        MakeRowTappable({this, [this, car] { OnSelectedWithCar(car); }});
+        MakeRowTappable();
     Draw(car, car.imageUrl());
     consecutiveWins.SetText(LocalizeFormat("consecutive_wins_now", car.ConsecutiveWins()));
 }
 
 void ListCarItemView::InitializeForReturn(const CarDetailReturnData& car) {
+    returnItem = car;
     Draw(car, car.img_url);
     returnInfo->Find<Text>("lastPlayedAtTime").SetText(car.LastPlayedAtTime().toString("yyyy/MM/dd HH:mm"));
     returnInfo->Find<Text>("prefecture").SetText(MPrefectures::PrefectureNameById(car.basic_region_id));
     returnInfo->Find<Text>("returnCount").SetText(Format("{0:D2}", car.number_of_returns));
-    MakePhotoTappable({this, [this, car] { OnCarImageSelectedWithReturn(car); }});
+    MakePhotoTappable();
 }
 
 void ListCarItemView::InitializeForDeleteCar(const TReservationCarDelete& car) {
-    MakeRowTappable({this, [this, car] { OnSelectedWithDeleteCar(car); }});
+    deleteCarItem = car;
+    MakeRowTappable();
     Draw(car, {});
     consecutiveWins.SetText(LocalizeFormat("consecutive_wins_now", car.ConsecutiveWins()));
 }
 
 void ListCarItemView::InitializeForAvaterBattleCar(const TAvatarBattlePartner& car) {
+    partnerCarItem = car;
     Draw(car, car.img_url);
-    MakePhotoTappable({this, [this, car] { OnCarImageSelectedWithAvatarBattlePartnerCar(car); }});
+    MakePhotoTappable();
     registerButton->SetText(Localize("partner_release"));
-    registerButton->AddListener({this, [this, car] { OnReleasePartner(car); }});
+    registerButton->AddListener({this, &ListCarItemView::AvaterBattleReleaseCarButtonHandler});
 }
 
 void ListCarItemView::InitializeForAvaterBattleCar(const TCar& car) {
@@ -79,7 +85,29 @@ void ListCarItemView::InitializeForAvaterBattleCar(const TCar& car) {
     if (isPartner)
         registerButton->Find<Image>("registerButtonImage")
             .SetSprite(Sprite::Load("Textures/AvatarBattle/Button_128x62"));
-    registerButton->AddListener({this, [this, car] { OnRegisterPartner(car); }});
+    registerButton->AddListener({this, &ListCarItemView::AvaterBattleRegisterCarButtonHandler});
+}
+
+void ListCarItemView::OnSelect() {
+    if (OnSelectedWithCar && carItem)
+        OnSelectedWithCar(*carItem);
+    else if (OnSelectedWithDeleteCar && deleteCarItem)
+        OnSelectedWithDeleteCar(*deleteCarItem);
+}
+
+void ListCarItemView::CarImageButtonHandler() {
+    if (OnCarImageSelectedWithCar && carItem) OnCarImageSelectedWithCar(*carItem);
+    if (OnCarImageSelectedWithReturn && returnItem) OnCarImageSelectedWithReturn(*returnItem);
+    if (OnCarImageSelectedWithAvatarBattlePartnerCar && partnerCarItem)
+        OnCarImageSelectedWithAvatarBattlePartnerCar(*partnerCarItem);
+}
+
+void ListCarItemView::AvaterBattleRegisterCarButtonHandler() {
+    if (carItem) OnRegisterPartner(*carItem);
+}
+
+void ListCarItemView::AvaterBattleReleaseCarButtonHandler() {
+    if (partnerCarItem) OnReleasePartner(*partnerCarItem);
 }
 
 void ListCarItemView::OnDestroy() {
@@ -105,13 +133,13 @@ void ListCarItemView::ShowWins(const TCar& car) {
 }
 
 // Called before the texts are set: the arrow that it shows narrows them, and each is then laid out once.
-void ListCarItemView::MakeRowTappable(Callback<> onTap) {
+void ListCarItemView::MakeRowTappable() {
     rowButton.SetInteractable(true);
-    rowButton.AddListener(std::move(onTap));
+    rowButton.AddListener({this, &ListCarItemView::OnSelect});
 }
 
-void ListCarItemView::MakePhotoTappable(Callback<> onTap) {
-    carImageButton->AddListener(std::move(onTap));
+void ListCarItemView::MakePhotoTappable() {
+    carImageButton->AddListener({this, &ListCarItemView::CarImageButtonHandler});
 }
 
 }  // namespace velmor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/loaders/RemoteImage.h"
 #include "model/records/CarDetailReturnData.h"
 #include "model/records/TAvatarBattlePartner.h"
@@ -34,14 +36,20 @@ public:
     Callback<const TAvatarBattlePartner&> OnReleasePartner;
 
 private:
+    /// A tap on a row of the player's own.
+    void OnSelect();
+    /// A tap on the photo of any other row: each callback that is set learns of its record.
+    void CarImageButtonHandler();
+    void AvaterBattleRegisterCarButtonHandler();
+    void AvaterBattleReleaseCarButtonHandler();
     /// A photo still on its way is given up, since the row that would show it is gone.
     void OnDestroy() override;
     template <class Car>
     void Draw(const Car& car, const QString& photoUrl);
     void ShowLogo(int visualModelId, int defaultColor);
     void ShowWins(const TCar& car);
-    void MakeRowTappable(Callback<> onTap);
-    void MakePhotoTappable(Callback<> onTap);
+    void MakeRowTappable();
+    void MakePhotoTappable();
 
     Button rowButton{this, "rowButton"};
     LazyWidget<Button> carImageButton{this, "carImageButtonLoader"};
@@ -59,6 +67,12 @@ private:
     LazyWidget<Widget> returnInfo{this, "returnInfoLoader"};
     LazyWidget<Widget> unAvailable{this, "unAvailableLoader"};
     QString imageUrl;
+
+    // The record shown: only the one of the initialiser used is set.
+    std::optional<TCar> carItem;
+    std::optional<CarDetailReturnData> returnItem;
+    std::optional<TReservationCarDelete> deleteCarItem;
+    std::optional<TAvatarBattlePartner> partnerCarItem;
 };
 
 }  // namespace velmor

@@ -20,6 +20,10 @@ class ReturnController : public VelmorSceneController<ReturnController> {
     List<ListCarItemView> itemContainer{this, "rows"};
     Widget noDataText{this, "noDataText"};
     Child<FullScreenImageView> fullScreenImage{this, "fullScreenImage"};
+    /// The tab drawn, so that choosing it again does not rebuild the rows.
+    int showTarget = -1;
+    OptionalList<CarDetailReturnData> returnsDec;
+    OptionalList<CarDetailReturnData> returnsPossible;
 };
 
 }  // namespace velmor

@@ -16,7 +16,7 @@ void SelectGarageImageItemView::InitializeDefaultImage() {
 }
 
 void SelectGarageImageItemView::ConfigurationSelectedImage(const std::optional<QString>& selectedUuid) {
-    Root().Set("marked", uuid == selectedUuid);
+    IsSelectedImage(IsDefaultImage() ? !selectedUuid : uuid == selectedUuid);
 }
 
 }  // namespace velmor

@@ -13,6 +13,9 @@ public:
     void ConfigurationSelectedImage(const std::optional<QString>& selectedUuid);
 
 private:
+    bool IsDefaultImage() const { return !uuid; }
+    void IsSelectedImage(bool selected) { Root().Set("marked", selected); }
+
     std::optional<QString> uuid;
 };
 

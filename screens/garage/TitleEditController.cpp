@@ -21,6 +21,8 @@ constexpr int stockTitleMax = 10;
 
 void TitleEditController::Start() {
     VelmorSceneControllerBase::Start();
+    for (TitleEditPopup* popup : {&*registerPopup, &*releasePopup, &*changePopup})
+        popup->OnConfirm = {this, &TitleEditController::Confirm};
     carId = GetData("car_id", -1);
     currentTitle = FieldOr(TCarDetail::FindById(carId), &TCarDetail::basic_title);
     titleList = TTitleList::FindById(carId).value_or(TTitleList{});
@@ -77,13 +79,40 @@ void TitleEditController::Select(const TitleEditListView* row, const QString& ti
             if (other != row) other->Deselect();
     }
     selectedTitle = title;
+    SetHeaderStatus(row != nullptr);
+}
 
-    const bool isFavorite = std::ranges::count(titleList.favorite_titles, title) > 0;
-    initialText.SetActive(!row);
-    registerButton.SetActive(row && !isFavorite);
-    releaseButton.SetActive(row && isFavorite);
-    changeButton.SetActive(row != nullptr);
-    changeButton.SetInteractable(title != currentTitle);
+void TitleEditController::SetHeaderStatus(bool isSelected) {
+    initialText.SetActive(!isSelected);
+    changeButton.SetActive(isSelected);
+    if (isSelected) {
+        EnableAddFavorite(std::ranges::count(titleList.favorite_titles, selectedTitle) == 0);
+    } else {
+        registerButton.SetActive(false);
+        releaseButton.SetActive(false);
+    }
+    EnableChangeButton(selectedTitle != currentTitle);
+}
+
+void TitleEditController::EnableAddFavorite(bool enable) {
+    registerButton.SetActive(enable);
+    releaseButton.SetActive(!enable);
+}
+
+void TitleEditController::EnableChangeButton(bool enable) {
+    changeButton.SetInteractable(enable);
+}
+
+void TitleEditController::Ask(TitleEditPopup& popup, TitleEditPopup::TitlePopupType type) {
+    popup.Initialize(type, selectedTitle);
+    popup.Show();
+}
+
+Routine TitleEditController::Confirm(TitleEditPopup::TitlePopupType type) {
+    using enum TitleEditPopup::TitlePopupType;
+    if (type == FavoriteAdd) return ConfirmAdd();
+    if (type == FavoriteDelete) return ConfirmDelete();
+    return ConfirmChange();
 }
 
 template <class Command>

@@ -21,6 +21,17 @@ class TitleEditController : public VelmorSceneController<TitleEditController> {
     void SelectedFavoriteTitleView(int index);
     /// No row clears the selection.
     void Select(const TitleEditListView* row, const QString& title = {});
+    /// What the lower view offers for the title selected.
+    void SetHeaderStatus(bool isSelected);
+    /// Offers adding the title to the favourites, or else removing it.
+    void EnableAddFavorite(bool enable);
+    void EnableChangeButton(bool enable);
+
+    void AddButtonHandler() { Ask(*registerPopup, TitleEditPopup::TitlePopupType::FavoriteAdd); }
+    void DeleteButtonHandler() { Ask(*releasePopup, TitleEditPopup::TitlePopupType::FavoriteDelete); }
+    void ChangeButtonHandler() { Ask(*changePopup, TitleEditPopup::TitlePopupType::Change); }
+    void Ask(TitleEditPopup& popup, TitleEditPopup::TitlePopupType type);
+    Routine Confirm(TitleEditPopup::TitlePopupType type);
 
     Routine ConfirmAdd();
     Routine ConfirmDelete();
@@ -41,12 +52,9 @@ class TitleEditController : public VelmorSceneController<TitleEditController> {
     Child<TitleEditPopup> changePopup{this, "changePopup"};
 
     Widget initialText{this, "initialText"};
-    Button registerButton{this, "registerButton",
-                          [this] { registerPopup->Ask(selectedTitle, {this, &TitleEditController::ConfirmAdd}); }};
-    Button releaseButton{this, "releaseButton",
-                         [this] { releasePopup->Ask(selectedTitle, {this, &TitleEditController::ConfirmDelete}); }};
-    Button changeButton{this, "changeButton",
-                        [this] { changePopup->Ask(selectedTitle, {this, &TitleEditController::ConfirmChange}); }};
+    Button registerButton{this, "registerButton", &TitleEditController::AddButtonHandler};
+    Button releaseButton{this, "releaseButton", &TitleEditController::DeleteButtonHandler};
+    Button changeButton{this, "changeButton", &TitleEditController::ChangeButtonHandler};
 
     int carId = -1;
     TTitleList titleList;

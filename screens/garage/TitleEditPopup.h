@@ -8,16 +8,23 @@ namespace velmor {
 /// Asks before something is done with a title. It stays open until its owner has done that.
 class TitleEditPopup : public PopupManager {
 public:
-    void Ask(const QString& title, Callback<> onConfirm) {
+    /// What the pop-up asks about.
+    enum class TitlePopupType { FavoriteAdd, FavoriteDelete, Change };
+
+    void Initialize(TitlePopupType type, const QString& title) {
+        popupType = type;
         titleText.SetText(title);
-        confirm = std::move(onConfirm);
-        Show();
     }
 
+    /// The confirm button: learns what was asked.
+    Callback<TitlePopupType> OnConfirm;
+
 private:
+    void SelectedConfirmButton() { OnConfirm(popupType); }
+
     Text titleText{this, "carTitle"};
-    Button confirmButton{this, "confirmButton", [this] { confirm(); }};
-    Callback<> confirm;
+    Button confirmButton{this, "confirmButton", &TitleEditPopup::SelectedConfirmButton};
+    TitlePopupType popupType = TitlePopupType::FavoriteAdd;
 };
 
 }  // namespace velmor

@@ -99,6 +99,36 @@ TEST(CarDetail, APlateWithoutARegionOrAKnownMakerKeepsThosePictures) {
     EXPECT_TRUE(PictureName(app, "units").startsWith("W_Number_"));
 }
 
+TEST(CarDetail, TheStoryAndTheStampAreDrawnWhenTheirTabOpens) {
+    Driver app;
+    OpenCar(app, Basic, {{"story_chapter", 5}, {"avatar_stamp_id", 3}});
+    EXPECT_FALSE(app.Picture("blueTitle/picture"));
+    EXPECT_FALSE(app.Picture("stampImage"));
+    app.Tap("tabs/4");
+    EXPECT_EQ(PictureName(app, "blueTitle/picture"), "StoryTitle05_158x62");
+    app.Tap("tabs/1");
+    const Bitmap stamp = app.Picture("stampImage").ToBitmap();
+    EXPECT_TRUE(app.Picture("stampImage"));
+
+    // An answer that arrives while the basic tab shows is drawn on the other tabs when each is opened again.
+    app.server.On("GetCarDetail").Stall().Edit([](Json& data) {
+        data.update({{"story_chapter", 9}, {"avatar_stamp_id", 6}});
+    });
+    app.Open("CarDetail");
+    app.Tap("tabs/4");
+    app.Tap("tabs/1");
+    app.Tap("tabs/2");
+    app.server.Release();
+    app.Settle();
+    EXPECT_EQ(PictureName(app, "blueTitle/picture"), "StoryTitle05_158x62");
+    EXPECT_TRUE(app.Picture("stampImage").ToBitmap() == stamp);
+    app.Tap("tabs/4");
+    EXPECT_EQ(PictureName(app, "blueTitle/picture"), "StoryTitle09_158x62");
+    app.Tap("tabs/1");
+    EXPECT_TRUE(app.Picture("stampImage"));
+    EXPECT_FALSE(app.Picture("stampImage").ToBitmap() == stamp);
+}
+
 TEST(CarDetail, CountsStarsByTheirDigitsAndTakesTheAvatarTierFromTheTrophies) {
     Driver app;
     OpenCar(app, Burst, {{"burst_star_count", 12045}, {"avatar_trophy", 0}, {"avatar_score", 5000}});

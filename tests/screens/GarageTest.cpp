@@ -52,6 +52,21 @@ TEST(Garage, KeepsTheStoredCarsWhenTheServerFails) {
     EXPECT_EQ(app.RowCount("rows"), 10);
 }
 
+TEST(Garage, AListThatCouldNotBeReadDoesNotSayThatThereIsNoCar) {
+    using Fault = void (*)(standin::Rule&&);
+    for (const Fault fault :
+         {+[](standin::Rule&& rule) { rule.Http(500); }, +[](standin::Rule&& rule) { rule.Fail(500, "Try later"); },
+          +[](standin::Rule&& rule) { rule.Fail(503); }}) {
+        Driver app;
+        fault(app.server.On("GetCarList"));
+        app.Open("Garage");
+        EXPECT_FALSE(app.Message().isEmpty());
+        app.Confirm();
+        EXPECT_EQ(app.RowCount("rows"), 0);
+        EXPECT_FALSE(app.IsVisible("noDataText"));
+    }
+}
+
 TEST(Garage, WithoutCarsCountsZero) {
     Driver app;
     app.server.On("GetCarList").Data(Json::object());
