@@ -45,8 +45,7 @@ bool IsAudioAssetBundle(const QString& path) {
 
 std::optional<AssetDatabase> ReadDatabase(const QByteArray& archive) {
     const auto bundle = AssetBundle::Open(archive);
-    const auto text = bundle ? bundle->Find(DatabaseName) : std::nullopt;
-    if (text) return AssetDatabase::Parse(*text);
+    if (bundle && bundle->Contains(DatabaseName)) return AssetDatabase::ParseAssetDatabase(bundle->Find(DatabaseName));
 
     Log::Error("Failed to load AssetDatabase from AssetBundle: ");
     return std::nullopt;
