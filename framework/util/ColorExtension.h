@@ -2,11 +2,11 @@
 
 #include "platform/graphics/Color.h"
 
-namespace velmor {
+namespace velmor::ColorExtension {
 
 /// The colour that `hex` names, or `fallback` when it names none.
 inline Color HexRgbStringToColor(Color fallback, const QString& hex) {
     return Color::Parse(hex).value_or(fallback);
 }
 
-}  // namespace velmor
+}  // namespace velmor::ColorExtension

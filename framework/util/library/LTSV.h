@@ -8,15 +8,15 @@
 namespace velmor {
 
 /// Labelled tab-separated values: each line is a record of "label:value" fields.
-class Ltsv {
+class LTSV {
 public:
     using Record = std::map<QString, QString>;
 
-    Ltsv() = default;
-    explicit Ltsv(const QString& text) { Parse(text); }
+    LTSV() = default;
+    explicit LTSV(const QString& text) { Parse(text); }
 
     /// Appends one record for each line.
-    Ltsv& Parse(const QString& text);
+    LTSV& Parse(const QString& text);
     QString ToString() const;
 
     /// A later field replaces one with the same label. A field without label or value counts as having neither.

@@ -1,19 +1,19 @@
-#include "framework/util/library/Ltsv.h"
+#include "framework/util/library/LTSV.h"
 
 namespace velmor {
 
-Ltsv& Ltsv::Parse(const QString& text) {
+LTSV& LTSV::Parse(const QString& text) {
     for (const QString& line : text.trimmed().replace("\r\n", "\n").split('\n')) Records.push_back(ParseLine(line));
     return *this;
 }
 
-QString Ltsv::ToString() const {
+QString LTSV::ToString() const {
     QStringList lines;
     for (const Record& record : Records) lines << BuildLine(record);
     return lines.join('\n');
 }
 
-Ltsv::Record Ltsv::ParseLine(const QString& line) {
+LTSV::Record LTSV::ParseLine(const QString& line) {
     Record record;
     for (const QString& field : line.split('\t')) {
         const QString label = field.section(':', 0, 0);
@@ -24,7 +24,7 @@ Ltsv::Record Ltsv::ParseLine(const QString& line) {
     return record;
 }
 
-QString Ltsv::BuildLine(const Record& record) {
+QString LTSV::BuildLine(const Record& record) {
     QStringList fields;
     for (const auto& [label, value] : record) fields << label + ':' + value;
     return fields.join('\t');
