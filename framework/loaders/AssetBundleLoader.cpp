@@ -94,7 +94,8 @@ Routine AssetBundleLoader::LoadDatabaseRoutine(std::shared_ptr<LoadState> state)
     const auto archive = (co_await Download(url)).body;
     auto database = archive ? ReadDatabase(*archive) : std::nullopt;
     if (!database) {
-        state->SetErrorAndFinish();
+        state->SetError();
+        state->SetFinish();
         co_return;
     }
 
