@@ -3,8 +3,8 @@
 #include "framework/util/EnumUtil.h"
 #include "framework/util/ImageUtil.h"
 #include "framework/util/LinkedQueue.h"
-#include "framework/util/library/LTSV.h"
 #include "framework/util/library/ListUtil.h"
+#include "framework/util/library/Ltsv.h"
 #include "framework/util/library/ObjectPool.h"
 #include "framework/util/library/SceneObjectUtil.h"
 #include "tests/support/Sandbox.h"
@@ -90,8 +90,8 @@ TEST(ArrayUtil, JoinsChoosesAndShufflesRepeatably) {
     EXPECT_THAT(shuffled, testing::UnorderedElementsAreArray(numbers));
 }
 
-TEST(LTSV, SplitsAtTheFirstColonAndLetsTheLaterFieldWin) {
-    EXPECT_EQ(LTSV(" a:1\tb:x:y\ta:2\r\nbare\n").ToString(), "a:2\tb:x:y\n:");
+TEST(Ltsv, SplitsAtTheFirstColonAndLetsTheLaterFieldWin) {
+    EXPECT_EQ(LTSV::Ltsv(" a:1\tb:x:y\ta:2\r\nbare\n").ToString(), "a:2\tb:x:y\n:");
 }
 
 TEST(ObjectPool, HandsOutNoComponentThatWasDestroyedMeanwhile) {

@@ -5,18 +5,18 @@
 
 #include <QString>
 
-namespace velmor {
+namespace velmor::LTSV {
 
 /// Labelled tab-separated values: each line is a record of "label:value" fields.
-class LTSV {
+class Ltsv {
 public:
     using Record = std::map<QString, QString>;
 
-    LTSV() = default;
-    explicit LTSV(const QString& text) { Parse(text); }
+    Ltsv() = default;
+    explicit Ltsv(const QString& text) { Parse(text); }
 
     /// Appends one record for each line.
-    LTSV& Parse(const QString& text);
+    Ltsv& Parse(const QString& text);
     QString ToString() const;
 
     /// A later field replaces one with the same label. A field without label or value counts as having neither.
@@ -26,4 +26,4 @@ public:
     std::vector<Record> Records;
 };
 
-}  // namespace velmor
+}  // namespace velmor::LTSV

@@ -1,19 +1,19 @@
-#include "framework/util/library/LTSV.h"
+#include "framework/util/library/Ltsv.h"
 
-namespace velmor {
+namespace velmor::LTSV {
 
-LTSV& LTSV::Parse(const QString& text) {
+Ltsv& Ltsv::Parse(const QString& text) {
     for (const QString& line : text.trimmed().replace("\r\n", "\n").split('\n')) Records.push_back(ParseLine(line));
     return *this;
 }
 
-QString LTSV::ToString() const {
+QString Ltsv::ToString() const {
     QStringList lines;
     for (const Record& record : Records) lines << BuildLine(record);
     return lines.join('\n');
 }
 
-LTSV::Record LTSV::ParseLine(const QString& line) {
+Ltsv::Record Ltsv::ParseLine(const QString& line) {
     Record record;
     for (const QString& field : line.split('\t')) {
         const QString label = field.section(':', 0, 0);
@@ -24,10 +24,10 @@ LTSV::Record LTSV::ParseLine(const QString& line) {
     return record;
 }
 
-QString LTSV::BuildLine(const Record& record) {
+QString Ltsv::BuildLine(const Record& record) {
     QStringList fields;
     for (const auto& [label, value] : record) fields << label + ':' + value;
     return fields.join('\t');
 }
 
-}  // namespace velmor
+}  // namespace velmor::LTSV
