@@ -41,10 +41,15 @@ bool AssetBundle::IsWhole() const {
 }
 
 std::optional<QByteArray> AssetBundle::Find(const QString& name) const {
+    const auto file = FileOf(name);
+    return file ? Unpack(*file) : std::nullopt;
+}
+
+std::optional<qsizetype> AssetBundle::FileOf(const QString& name) const {
     const QString wanted = name.toLower();
-    if (const auto exact = files.find(wanted); exact != files.end()) return Unpack(exact->second);
+    if (const auto exact = files.find(wanted); exact != files.end()) return exact->second;
     for (const auto& [fileName, file] : files)
-        if (WithoutExtension(fileName) == wanted) return Unpack(file);
+        if (WithoutExtension(fileName) == wanted) return file;
     return std::nullopt;
 }
 

@@ -31,10 +31,13 @@ public:
     /// The file of that name in any letter case. The name may leave out the extension. None, with the error logged,
     /// when the file is damaged.
     std::optional<QByteArray> Find(const QString& name) const;
+    /// Whether a file of that name is there, damaged or not.
+    bool Contains(const QString& name) const { return FileOf(name).has_value(); }
     /// The names of the layouts in the bundle, without their extension.
     QStringList SceneNames() const;
 
 private:
+    std::optional<qsizetype> FileOf(const QString& name) const;
     std::optional<QByteArray> Unpack(qsizetype file) const;
 
     std::shared_ptr<const void> owner;

@@ -45,8 +45,7 @@ bool IsAudioAssetBundle(const QString& path) {
 
 std::optional<AssetDatabase> ReadDatabase(const QByteArray& archive) {
     const auto bundle = AssetBundle::Open(archive);
-    const auto text = bundle ? bundle->Find(DatabaseName) : std::nullopt;
-    if (text) return AssetDatabase::Parse(*text);
+    if (bundle && bundle->Contains(DatabaseName)) return AssetDatabase::ParseAssetDatabase(bundle->Find(DatabaseName));
 
     Log::Error("Failed to load AssetDatabase from AssetBundle: ");
     return std::nullopt;
@@ -95,7 +94,8 @@ Routine AssetBundleLoader::LoadDatabaseRoutine(std::shared_ptr<LoadState> state)
     const auto archive = (co_await Download(url)).body;
     auto database = archive ? ReadDatabase(*archive) : std::nullopt;
     if (!database) {
-        state->SetErrorAndFinish();
+        state->SetError();
+        state->SetFinish();
         co_return;
     }
 

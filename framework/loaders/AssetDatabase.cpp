@@ -35,15 +35,19 @@ std::nullopt_t Malformed(const QString& reason) {
 
 }  // namespace
 
-std::optional<AssetDatabase> AssetDatabase::Parse(const QByteArray& json) {
-    if (json.isEmpty()) {
+std::optional<AssetDatabase> AssetDatabase::ParseAssetDatabase(const std::optional<QByteArray>& json) {
+    if (!json) {
+        Log::Error("AssetDatabase data is empty");
+        return std::nullopt;
+    }
+    if (json->isEmpty()) {
         Log::Error("AssetDatabase text is empty");
         return std::nullopt;
     }
 
     AssetBundleInfoTable table;
     try {
-        table = Json::Parse<AssetBundleInfoTable>(json);
+        table = Json::Parse<AssetBundleInfoTable>(*json);
     } catch (const JsonError& error) {
         return Malformed(error.what());
     }

@@ -20,8 +20,9 @@ struct BundleVersion {
 /// Which bundle holds which asset key.
 class AssetDatabase {
 public:
-    /// Reads the server's "assetdb" document. One that is malformed or lists no key is logged and gives none.
-    static std::optional<AssetDatabase> Parse(const QByteArray& json);
+    /// Reads the server's "assetdb" document. One that could not be read, is malformed or lists no key is logged and
+    /// gives none.
+    static std::optional<AssetDatabase> ParseAssetDatabase(const std::optional<QByteArray>& json);
 
     bool IsEmpty() const { return bundles.isEmpty(); }
     /// Keys are stored in lower case and looked up as passed.

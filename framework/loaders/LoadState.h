@@ -13,6 +13,7 @@ struct LoadState {
     bool Success() const { return isFinish && !isError; }
 
     void SetFinish() { isFinish = true; }
+    void SetError() { isError = true; }
     void SetErrorAndFinish(bool fatal = false) {
         isFinish = isError = true;
         isFatal = fatal;

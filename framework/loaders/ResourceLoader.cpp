@@ -78,7 +78,11 @@ Routine ResourceLoader::LoadRoutine(LoadInfo info, std::shared_ptr<State> state)
         bundle = request->assetBundle;
     }
 
-    if (info.read && !info.name.isEmpty()) state->asset = TakeAsset(info, *bundle);
+    if (info.read && !info.name.isEmpty()) {
+        const auto known = loadedResourceDic.find(key);
+        state->asset =
+            known != loadedResourceDic.end() ? known->second : AddDictionary(key, info.read(*bundle, info.name));
+    }
     Finish(state, Succeeded);
 }
 
@@ -86,22 +90,23 @@ std::any ResourceLoader::GetAsset(const LoadInfo& info) {
     const QString key = info.Key();
     if (const auto known = loadedResourceDic.find(key); known != loadedResourceDic.end()) return known->second;
 
-    const auto bundle = AssetBundleLoader::LoadFromCache(key);
-    std::any asset = bundle ? TakeAsset(info, *bundle) : std::any();
-    if (!asset.has_value()) Log::Warning("Failed to get resource: {0}", key);
+    std::any asset;
+    if (const auto bundle = AssetBundleLoader::LoadFromCache(key)) {
+        asset = info.read(*bundle, info.name);
+        if (asset.has_value()) return AddDictionary(key, std::move(asset));
+        Log::Error("Asset not found in assetbundle: {0}", info.name);
+    }
+    Log::Warning("Failed to get resource: {0}", key);
     return asset;
 }
 
-std::any ResourceLoader::TakeAsset(const LoadInfo& info, const AssetBundle& bundle) {
-    const QString key = info.Key();
-    if (const auto known = loadedResourceDic.find(key); known != loadedResourceDic.end()) return known->second;
-
-    std::any asset = info.read(bundle, info.name);
-    if (asset.has_value())
-        loadedResourceDic[key] = asset;
-    else
-        Log::Error("Asset not found in assetbundle: {0}", info.name);
-    return asset;
+std::any ResourceLoader::AddDictionary(const QString& key, std::any asset) {
+    if (!asset.has_value()) {
+        Log::Error("Loaded asset is null:{0}", key);
+        return asset;
+    }
+    // The first asset stored under a key stays, so that every holder of it sees the same one.
+    return loadedResourceDic.try_emplace(key, std::move(asset)).first->second;
 }
 
 QString ResourceLoader::LoadScene(const QString& name, const QString& path) {

@@ -102,7 +102,8 @@ private:
     Routine PreloadRoutine(bool abortOnError, std::shared_ptr<State> state);
     Task<LoadState> LoadListed(bool abortOnError);
     std::any GetAsset(const LoadInfo& info);
-    std::any TakeAsset(const LoadInfo& info, const AssetBundle& bundle);
+    /// Stores an asset taken out of a bundle under its key and gives it back; none is logged and gives none.
+    std::any AddDictionary(const QString& key, std::any asset);
     void Register(const LoadInfo& info);
 
     std::map<QString, std::any> loadedResourceDic;

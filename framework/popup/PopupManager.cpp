@@ -61,7 +61,7 @@ void PopupManager::CloseThen(Callback<> closeCallback) {
     closeCallbacks.push_back(std::move(closeCallback));
     if (!std::exchange(isClosing, true)) {
         Screen::Instance().ClearFocus();
-        Root().SetInputBlocked(true);
+        SetDeactiveBubbons();
         Fade(0, {this, &PopupManager::CompletePendingClose});
     }
     Unlist();
@@ -78,7 +78,7 @@ void PopupManager::CompletePendingClose() {
     while (std::exchange(isClosing, false)) {
         fade.Stop();
         SetActive(false);
-        Root().SetInputBlocked(false);
+        SetActiveateBubbons();
         for (const auto& callback : std::exchange(closeCallbacks, {})) callback();
     }
 }

@@ -38,6 +38,9 @@ protected:
 
 private:
     void Unlist();
+    /// The buttons of a closing pop-up take no taps until it has gone; their own interactable states stay as they are.
+    void SetDeactiveBubbons() { Root().SetInputBlocked(true); }
+    void SetActiveateBubbons() { Root().SetInputBlocked(false); }
     void Fade(float to, Callback<> then);
 
     Button closeButton{this, "closeButton", &PopupManager::Close, Presence::Optional};

@@ -9,12 +9,12 @@ PopupState PopupState::AnsweredNo() {
 }
 
 PopupState PopupState::YES(Callback<> callback) const {
-    data->yesCallback = std::move(callback);
+    data->YesCallback = std::move(callback);
     return *this;
 }
 
 PopupState PopupState::NO(Callback<> callback) const {
-    data->noCallback = std::move(callback);
+    data->NoCallback = std::move(callback);
     return *this;
 }
 
@@ -30,7 +30,7 @@ PopupState PopupState::DontCloseOnNo() const {
 
 void PopupState::Answer(bool isYes) const {
     (isYes ? data->isYes : data->isNo) = true;
-    (isYes ? data->yesCallback : data->noCallback)();
+    (isYes ? data->YesCallback : data->NoCallback)();
 }
 
 }  // namespace velmor

@@ -32,8 +32,8 @@ private:
     friend class InteractivePopup;
 
     struct Data {
-        Callback<> yesCallback;
-        Callback<> noCallback;
+        Callback<> YesCallback;
+        Callback<> NoCallback;
         bool closesOnYes = true;
         bool closesOnNo = true;
         bool isYes = false;

@@ -1,27 +1,28 @@
 #include "framework/storage/SaveManager.h"
 
 #include "framework/config/BaseConfig.h"
+#include "platform/core/Format.h"
 
 namespace velmor::SaveManager {
 namespace {
 
-QString Protection() {
-    return QString("encrypt=") + (BaseConfig::DisableSaveDataEncryption ? "false" : "true") +
-           "&password=" + BaseConfig::SavePassword();
+/// "true" or "false", as the store reads it.
+QString Encrypt() {
+    return BaseConfig::DisableSaveDataEncryption ? "false" : "true";
 }
 
 }  // namespace
 
 QString EntryIdentifier(const QString& key, const QString& fileName) {
-    return fileName + FILE_EXT + "?tag=" + key + '&' + Protection();
+    return Format(FORMAT_STRING, fileName + FILE_EXT, key, BaseConfig::SavePassword(), Encrypt());
 }
 
 QString FileIdentifier(const QString& fileName) {
-    return fileName + FILE_EXT + '?' + Protection();
+    return Format(FORMAT_STRING_WITHOUT_TAG, fileName + FILE_EXT, BaseConfig::SavePassword(), Encrypt());
 }
 
 QString DirectoryIdentifier(const QString& dirName) {
-    return dirName + "/?" + Protection();
+    return Format(FORMAT_STRING_WITHOUT_TAG, dirName + '/', BaseConfig::SavePassword(), Encrypt());
 }
 
 bool Exists(const QString& key, const QString& fileName) {

@@ -12,6 +12,10 @@
 namespace velmor::SaveManager {
 
 constexpr const char* FILE_EXT = ".sdat";
+/// A file and its extension, the key, the password and whether to encrypt.
+constexpr const char* FORMAT_STRING = "{0}?tag={1}&encrypt={3}&password={2}";
+/// A file and its extension or a folder and "/", the password and whether to encrypt.
+constexpr const char* FORMAT_STRING_WITHOUT_TAG = "{0}?encrypt={2}&password={1}";
 
 /// These three hold the password: never log them.
 QString EntryIdentifier(const QString& key, const QString& fileName);

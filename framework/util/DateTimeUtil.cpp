@@ -52,16 +52,4 @@ QDateTime DateTimeUtil::Parse(const QString& text) {
     return time;
 }
 
-bool IsCurrentYear(const QDateTime& time) {
-    return time.toUTC().date().year() == Clock::UtcNow().date().year();
-}
-
-QString ToPrettyDateString(const QDateTime& time) {
-    return time.toString(IsCurrentYear(time) ? "MM/dd" : "yyyy/MM/dd");
-}
-
-QString ToPrettyDateTimeString(const QDateTime& time) {
-    return ToPrettyDateString(time) + time.toString(" HH:mm:ss");
-}
-
 }  // namespace velmor

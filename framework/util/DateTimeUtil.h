@@ -27,10 +27,4 @@ QDateTime Parse(const QString& text);
 
 }  // namespace DateTimeUtil
 
-/// Compares the years in UTC.
-bool IsCurrentYear(const QDateTime& time);
-/// "MM/dd" and "MM/dd HH:mm:ss" as `time` reads in its own zone, after "yyyy/" when it is not in the current year.
-QString ToPrettyDateString(const QDateTime& time);
-QString ToPrettyDateTimeString(const QDateTime& time);
-
 }  // namespace velmor

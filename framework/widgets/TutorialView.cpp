@@ -7,11 +7,15 @@ void TutorialViewBase::Awake() {
 }
 
 void TutorialViewBase::UpdateDisplay(int index) {
-    const bool isLast = index == scrollSnap->LayoutElementCount() - 1;
-    backButton.SetInteractable(index > 0);
+    SetButtons(index);
+    pageControl.SetPageControl(index);
+}
+
+void TutorialViewBase::SetButtons(int page) {
+    const bool isLast = page == scrollSnap->LayoutElementCount() - 1;
+    backButton.SetInteractable(page > 0);
     nextButton.SetActive(!isLast);
     startButton.SetActive(isLast);
-    pageControl.SetPageControl(index);
 }
 
 }  // namespace velmor

@@ -21,6 +21,8 @@ protected:
 
 private:
     void UpdateDisplay(int index);
+    /// Back from the second page on, next before the last page and start on it.
+    void SetButtons(int page);
 
     Child<ScrollSnap> scrollSnap{this, "scrollSnap"};
     PageControl pageControl{this, "pageControl"};

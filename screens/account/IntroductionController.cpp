@@ -16,7 +16,7 @@ namespace {
 /// For the steps before the account exists: a failure gives the name pop-up back to the player.
 bool ValidateOrUncover(const ApiResponse<>& response, Callback<> retry = {}) {
     if (!response.Success()) LoadingView::Instance().Close();
-    return ValidateApiResponse(response, std::move(retry));
+    return ValidateApiResponse(response, true, std::move(retry));
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ Routine IntroductionController::SignUp(QString name, QString nonce) {
 
 Routine IntroductionController::LoadDatabase() {
     const auto again = &IntroductionController::LoadDatabase;
-    if (!ValidateApiResponse(co_await Api::GetAllMasterModels(), {this, again}, {this, again})) co_return;
+    if (!ValidateApiResponse(co_await Api::GetAllMasterModels(), true, {this, again}, {this, again})) co_return;
 
     if (StandardDialogs::IsAppVersionUpDue()) co_await StandardDialogs::ConfirmAppVersionUp();
     VelmorSceneLoader::LoadTopScene();

@@ -51,7 +51,7 @@ Routine LoginController::LoadDatabase() {
 }
 
 bool LoginController::ValidateOrRepeat(const ApiResponse<>& response, Step step) {
-    return ValidateApiResponse(response, {this, step}, {this, step});
+    return ValidateApiResponse(response, true, {this, step}, {this, step});
 }
 
 }  // namespace velmor

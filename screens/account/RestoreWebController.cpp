@@ -24,7 +24,7 @@ void RestoreWebController::DoDeviceBackButtonProcess() {
 Routine RestoreWebController::RequestToken() {
     const auto response = co_await Api::Call(GetAccountHandoverTokenApi{});
     Root().Set("failed", !response.Success());
-    if (!ValidateApiResponse(response, {this, &RestoreWebController::RequestToken},
+    if (!ValidateApiResponse(response, true, {this, &RestoreWebController::RequestToken},
                              {this, &RestoreWebController::Unload}))
         co_return;
 

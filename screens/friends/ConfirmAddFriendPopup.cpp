@@ -14,7 +14,7 @@ void ConfirmAddFriendPopup::Initialize(const TFriend& player, const QString& cod
 
 Routine ConfirmAddFriendPopup::AddButtonHandler() {
     const auto response = co_await Api::CallWithLoading(AddFriendshipApi{qrCode});
-    if (!ValidateApiResponse(response, {}, {this, &ConfirmAddFriendPopup::CloseButtonHandler})) co_return;
+    if (!ValidateApiResponse(response, true, {}, {this, &ConfirmAddFriendPopup::CloseButtonHandler})) co_return;
 
     co_await TextPopup::Alert(Localize("friend_complete_freind_add_message"),
                               Localize("friend_complete_friend_add_title"));

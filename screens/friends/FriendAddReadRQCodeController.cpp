@@ -58,7 +58,7 @@ Routine FriendAddReadRQCodeController::ReadingCompleted(QString code) {
     if (addPopup->IsOpen()) co_return;
 
     const auto response = co_await Api::CallWithLoading(GetFriendReadInCodeApi{code});
-    if (!ValidateApiResponse(response, {}, {this, &FriendAddReadRQCodeController::ReadAgainSoon})) co_return;
+    if (!ValidateApiResponse(response, true, {}, {this, &FriendAddReadRQCodeController::ReadAgainSoon})) co_return;
 
     addPopup->Initialize(ToFriend(response.data), code);
     addPopup->Show();

@@ -1,14 +1,14 @@
 #include "screens/garage/AlbumItemView.h"
 
 #include "framework/text/Localize.h"
-#include "framework/util/DateTimeUtil.h"
+#include "framework/util/DateTimeExtension.h"
 
 namespace velmor {
 
 void AlbumItemView::Initialize(const TAlbum& album) {
     constexpr int ThumbnailWidth = 336;
     image.Load(album.GetImageUrl(ThumbnailWidth));
-    dateTextField.SetText(ToPrettyDateTimeString(album.LocalDateTime()));
+    dateTextField.SetText(DateTimeExtension::ToPrettyDateTimeString(album.LocalDateTime()));
 
     const qint64 daysLeft = album.TimeLimitDay();
     expire.SetActive(daysLeft < 0);

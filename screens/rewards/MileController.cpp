@@ -16,7 +16,7 @@ void MileController::Start() {
 
 Routine MileController::Refresh() {
     const auto status = co_await Api::CallWithLoading(GetUserStatusApi{});
-    if (!ValidateApiResponse(status, {}, {this, &MileController::ShowHandedOverRewards})) co_return;
+    if (!ValidateApiResponse(status, true, {}, {this, &MileController::ShowHandedOverRewards})) co_return;
     if (status.HasData()) mileView->Initialize(status.data.mile);
     ShowHandedOverRewards();
 }

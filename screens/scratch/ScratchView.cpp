@@ -23,7 +23,7 @@ bool Refuse(const QString& messageKey) {
 Routine ScratchView::StartScratch() {
     const auto response = co_await Api::CallWithLoading(StartScratchApi{});
     scratchData = response.data;
-    if (ValidateApiResponse(response, {}, [](int) { SceneController::ReloadScene(); }) && CheckDraw())
+    if (ValidateApiResponse(response, true, {}, [](int) { SceneController::ReloadScene(); }) && CheckDraw())
         UpdateView();
     else
         ScratchController::Instance().WithdrawScratchView();

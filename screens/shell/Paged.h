@@ -44,10 +44,7 @@ protected:
     virtual void UpdateView() {
         itemContainer.Clear();
         currentPageNum = std::clamp(currentPageNum, 1, allPageNum);
-        currentPageText.SetText(QString::number(currentPageNum));
-        allPageText.SetText(QString::number(allPageNum));
-        prevButton.SetInteractable(currentPageNum > 1);
-        nextButton.SetInteractable(currentPageNum < allPageNum);
+        ConfiguePrevNextButton();
     }
 
     /// The share of `items` that the current page shows.
@@ -66,6 +63,13 @@ protected:
 private:
     QString CurrentPageNumKey() const { return Format("current_page_num_key_{0}", this->SceneName()); }
     QString CurrentScrollPositionKey() const { return Format("current_scroll_position_key_{0}", this->SceneName()); }
+
+    void ConfiguePrevNextButton() {
+        currentPageText.SetText(QString::number(currentPageNum));
+        allPageText.SetText(QString::number(allPageNum));
+        prevButton.SetInteractable(currentPageNum > 1);
+        nextButton.SetInteractable(currentPageNum < allPageNum);
+    }
 
     void LoadScrollPosition() {
         currentPageNum = SceneData::GetData(CurrentPageNumKey(), 1);

@@ -5,6 +5,7 @@
 #include "framework/overlay/LoadingView.h"
 #include "framework/popup/TextPopup.h"
 #include "framework/text/Localize.h"
+#include "platform/core/Log.h"
 #include "platform/device/Opener.h"
 #include "platform/engine/Application.h"
 #include "screens/shell/SceneController.h"
@@ -45,22 +46,30 @@ Routine ShowFailure(ApiResponse<> response, Callback<int> errorMethod) {
 
 }  // namespace
 
-bool ValidateApiResponse(const ApiResponse<>& response, Callback<> retryMethod, Callback<int> errorMethod) {
-    if (!response.Success()) ShowError(response, std::move(retryMethod), std::move(errorMethod));
-    return response.Success();
+bool ValidateApiResponse(const std::optional<ApiResponse<>>& response, bool showError, Callback<> retryMethod,
+                         Callback<int> errorMethod) {
+    if (!response) {
+        Log::Error("ApiResponse: failed_to_get_data");
+        ShowError(Localize("failed_to_get_data"), ErrorHandleType::Fatal);
+        return false;
+    }
+    if (!response->Success() && showError) ShowError(*response, std::move(retryMethod), std::move(errorMethod));
+    return response->Success();
 }
 
-bool ValidateCriticalApiResponse(const ApiResponse<>& response, Callback<> retryMethod) {
-    const bool isClosed = response.error == ErrorCode::ServiceUnavailable || response.error == ErrorCode::BadVersion;
-    return !isClosed || ValidateApiResponse(response, std::move(retryMethod));
+bool ValidateCriticalApiResponse(const std::optional<ApiResponse<>>& response, Callback<> retryMethod) {
+    if (!response || response->Success()) return true;
+    ShowError(*response, std::move(retryMethod), {}, true);
+    return response->error != ErrorCode::ServiceUnavailable && response->error != ErrorCode::BadVersion;
 }
 
-RoutineHandle ShowError(const ApiResponse<>& response, Callback<> retryMethod, Callback<int> errorMethod) {
+RoutineHandle ShowError(const ApiResponse<>& response, Callback<> retryMethod, Callback<int> errorMethod,
+                        bool isCritical) {
     Component& scene = Engine::Instance().SceneServices();
     switch (response.error) {
         case ErrorCode::ServiceUnavailable: return scene.Run(ShowMaintenance(response.message, std::move(retryMethod)));
         case ErrorCode::BadVersion: return StandardDialogs::ConfirmForceAppVersionUp(response.message);
-        default: return scene.Run(ShowFailure(response, std::move(errorMethod)));
+        default: return isCritical ? RoutineHandle() : scene.Run(ShowFailure(response, std::move(errorMethod)));
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/engine/Callback.h"
 #include "server/ApiResponse.h"
 
@@ -16,16 +18,19 @@ enum class ErrorHandleType {
     QuitApplication,
 };
 
-/// Whether the response may be used; if not, the player is told why. Maintenance offers `retryMethod` (by default the
-/// scene is reloaded), a forced update stays on screen, and any other error calls `errorMethod` once its box has gone.
-/// To check without telling, ask the response for `Success()`.
-bool ValidateApiResponse(const ApiResponse<>& response, Callback<> retryMethod = {}, Callback<int> errorMethod = {});
+/// Whether the response may be used. A missing one is logged and told as fatal, whatever `showError` says; a failed
+/// one is told when `showError` asks: maintenance offers `retryMethod` (by default the scene is reloaded), a forced
+/// update stays on screen, and any other error calls `errorMethod` once its box has gone.
+bool ValidateApiResponse(const std::optional<ApiResponse<>>& response, bool showError = true,
+                         Callback<> retryMethod = {}, Callback<int> errorMethod = {});
 
-/// False only for maintenance and a forced update. Other failures pass in silence.
-bool ValidateCriticalApiResponse(const ApiResponse<>& response, Callback<> retryMethod = {});
+/// False only for maintenance and a forced update, which are told. Other failures pass in silence.
+bool ValidateCriticalApiResponse(const std::optional<ApiResponse<>>& response, Callback<> retryMethod = {});
 
-/// The box of `ValidateApiResponse`. The routine ends when the box has gone.
-RoutineHandle ShowError(const ApiResponse<>& response, Callback<> retryMethod = {}, Callback<int> errorMethod = {});
+/// The box of `ValidateApiResponse`; `isCritical` keeps all but maintenance and a forced update untold. The routine
+/// ends when the box has gone.
+RoutineHandle ShowError(const ApiResponse<>& response, Callback<> retryMethod = {}, Callback<int> errorMethod = {},
+                        bool isCritical = false);
 void ShowError(const QString& message, ErrorHandleType errorHandleType);
 
 }  // namespace velmor

@@ -50,14 +50,14 @@ void SceneController::Push(const QString& name, Fade fade) {
     const QString active = Engine::Instance().ActiveSceneName();
     State().history << active;
     State().loadedByHistoryBack = false;
-    if (name != active) Load(name, fade);
+    if (name != active) LoadSceneInternal(name, fade);
 }
 
 void SceneController::Replace(const QString& name, Fade fade) {
     if (!IsKnown(name)) return;
     ClearSceneHistory();
     State().loadedByHistoryBack = false;
-    if (name != Engine::Instance().ActiveSceneName()) Load(name, fade);
+    if (name != Engine::Instance().ActiveSceneName()) LoadSceneInternal(name, fade);
 }
 
 void SceneController::Pop(qsizetype index, Fade fade) {
@@ -65,7 +65,7 @@ void SceneController::Pop(qsizetype index, Fade fade) {
     const QString name = SceneHistory()[index];
     State().history.resize(index);
     State().loadedByHistoryBack = true;
-    if (fade == Fade::None || name != Engine::Instance().ActiveSceneName()) Load(name, fade);
+    if (fade == Fade::None || name != Engine::Instance().ActiveSceneName()) LoadSceneInternal(name, fade);
 }
 
 void SceneController::RelayScene(const QString& name) {
@@ -77,16 +77,16 @@ void SceneController::Reload(Fade fade) {
     if (engine.SceneCount() > 1)
         StartChange(ChangeSceneRoutine(engine.ActiveSceneName(), fade, true));
     else
-        Load(engine.ActiveSceneName(), fade);
+        LoadSceneInternal(engine.ActiveSceneName(), fade);
 }
 
-void SceneController::Load(const QString& name, Fade fade) {
-    if (!IsKnown(name)) return;
-    if (!ExistsHistory()) State().topLevelSceneName = name;
+void SceneController::LoadSceneInternal(const QString& sceneName, Fade fade) {
+    if (!IsKnown(sceneName)) return;
+    if (!ExistsHistory()) State().topLevelSceneName = sceneName;
     if (fade == Fade::None)
-        Engine::Instance().LoadScene(name);
+        Engine::Instance().LoadScene(sceneName);
     else
-        StartChange(ChangeSceneRoutine(name, fade));
+        StartChange(ChangeSceneRoutine(sceneName, fade));
 }
 
 Routine SceneController::ChangeSceneRoutine(QString name, Fade fade, bool isAdditive) {

@@ -34,7 +34,7 @@ public:
     static void LoadSceneWithoutFade(const QString& name) { Replace(name, Fade::None); }
 
     // These leave the history alone. An additive scene is reloaded over the one beneath.
-    static void LoadSceneSkipHistoryWithoutFadeIn(const QString& name) { Load(name, Fade::Out); }
+    static void LoadSceneSkipHistoryWithoutFadeIn(const QString& name) { LoadSceneInternal(name, Fade::Out); }
     static void RelayScene(const QString& name);
     static void ReloadScene() { Reload(Fade::OutAndIn); }
     static void ReloadSceneWithoutFadeIn() { Reload(Fade::Out); }
@@ -44,7 +44,9 @@ public:
     static void HistoryBackWithoutFadeIn() { Pop(SceneHistory().size() - 1, Fade::Out); }
     static void HistoryBackWithoutFade() { Pop(SceneHistory().size() - 1, Fade::None); }
     /// Back to the latest entry of that name, if there is one.
-    static void HistoryBackWithoutFade(const QString& name) { Pop(SceneHistory().lastIndexOf(name), Fade::None); }
+    static void HistoryBackWithoutFade(const QString& backSceneName) {
+        Pop(SceneHistory().lastIndexOf(backSceneName), Fade::None);
+    }
     static void HistoryBackRootWithoutFadeIn() { Pop(0, Fade::None); }
 
     /// Whether a fade runs, or a scene is about to be loaded.
@@ -59,7 +61,8 @@ private:
     static void Replace(const QString& name, Fade fade);
     static void Pop(qsizetype index, Fade fade);
     static void Reload(Fade fade);
-    static void Load(const QString& name, Fade fade);
+    /// A load with an empty history makes its scene the top level one; a relay does not come this way.
+    static void LoadSceneInternal(const QString& sceneName, Fade fade);
     static Routine ChangeSceneRoutine(QString name, Fade fade, bool isAdditive = false);
 };
 

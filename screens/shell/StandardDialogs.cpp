@@ -40,6 +40,10 @@ PopupState ShowResourceDownloadError() {
     return ConfirmRetryOrExit(Localize("faild_to_download_resource"), "ERROR");
 }
 
+void UpdateVersionOfLastAppUpdateNotify() {
+    UserBasic::SetSkipUpdateAppVersion(VelmorConfig::LatestVersion());
+}
+
 bool IsAppVersionUpDue() {
     return BaseConfig::AppVersion < VelmorConfig::LatestVersion() && !IsNotifyOfAppUpdateShownVersion();
 }
@@ -47,7 +51,7 @@ bool IsAppVersionUpDue() {
 PopupState ConfirmAppVersionUp() {
     if (IsNotifyOfAppUpdateShownVersion()) return PopupState::AnsweredNo();
 
-    UserBasic::SetSkipUpdateAppVersion(VelmorConfig::LatestVersion());
+    UpdateVersionOfLastAppUpdateNotify();
     // The custom captions change the left one's size, which the next message box would otherwise inherit.
     const auto restoreLeftSize = [size = TextPopup::Instance().LeftButton().FontSize()] {
         TextPopup::Instance().LeftButton().SetFontSize(size);

@@ -12,6 +12,8 @@ PopupState ShowResourceDownloadError();
 
 /// Whether the server has named a newer version that the player has not been told about.
 bool IsAppVersionUpDue();
+/// The latest version is offered no more.
+void UpdateVersionOfLastAppUpdateNotify();
 /// Offers each newer version once; after that the state reads no at once.
 PopupState ConfirmAppVersionUp();
 /// Stays for as long as the screen does; its button opens the store.

@@ -145,6 +145,7 @@ TEST_F(AssetLoading, AFileFoundDamagedOnTheDiskIsAnErrorAndTheBundleComesAgainNe
     EXPECT_EQ(WidthOf("left"), 3);
     EXPECT_EQ(WidthOf("right"), 0);
     EXPECT_TRUE(Logged("The file right.png of an asset bundle is damaged"));
+    EXPECT_TRUE(Logged("Loaded asset is null:" + ResourceLoader::GenerateKey("right.png", "pics")));
     EXPECT_THAT(FilesOnDisk(), testing::IsEmpty());
     EXPECT_EQ(server.Count("/pack/two"), 1);
 
@@ -180,6 +181,16 @@ TEST_F(AssetLoading, ABadDatabaseIsAnErrorThatKeepsTheOldOne) {
         EXPECT_FALSE(ReloadDatabase());
         EXPECT_TRUE(AssetBundleLoader::ExistsInAssetDatabase("key"));
     }
+    EXPECT_FALSE(Logged("AssetDatabase data is empty"));
+
+    // The document is there but its bytes no longer match their checksum.
+    QByteArray damaged = Database(Entry("p", "a"));
+    const qsizetype name = damaged.indexOf("assetdb");
+    damaged[name + 20] = char(damaged[name + 20] ^ 0x5A);
+    server.On("/assetdb").Once().Body(damaged);
+    EXPECT_FALSE(ReloadDatabase());
+    EXPECT_TRUE(Logged("AssetDatabase data is empty"));
+    EXPECT_TRUE(AssetBundleLoader::ExistsInAssetDatabase("key"));
 
     Bundles().LoadAsync("key");
     Wait(1);

@@ -91,7 +91,7 @@ TEST(ArrayUtil, JoinsChoosesAndShufflesRepeatably) {
 }
 
 TEST(Ltsv, SplitsAtTheFirstColonAndLetsTheLaterFieldWin) {
-    EXPECT_EQ(Ltsv(" a:1\tb:x:y\ta:2\r\nbare\n").ToString(), "a:2\tb:x:y\n:");
+    EXPECT_EQ(LTSV::Ltsv(" a:1\tb:x:y\ta:2\r\nbare\n").ToString(), "a:2\tb:x:y\n:");
 }
 
 TEST(ObjectPool, HandsOutNoComponentThatWasDestroyedMeanwhile) {

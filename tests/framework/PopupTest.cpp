@@ -1,6 +1,7 @@
 #include "framework/overlay/FadeController.h"
 #include "framework/overlay/LoadingView.h"
 #include "framework/popup/TextPopup.h"
+#include "framework/popup/library/UntitledTextPopup.h"
 #include "platform/engine/Screen.h"
 #include "tests/support/Driver.h"
 
@@ -69,6 +70,21 @@ TEST(Popup, OnlyTheCustomLayoutsChangeTheCaptionSize) {
     for (const auto type : {ButtonType::OkCancel, ButtonType::ChangeCancel, ButtonType::ContinueRetire}) {
         box.Show("Sure?", "", type);
         EXPECT_EQ(sizes(), layout) << int(type);
+    }
+}
+
+TEST(Popup, AnUntitledShowingClearsTheTitleAndSizesCustomCaptionsAsStandard) {
+    Driver app;
+    auto& box = TextPopup::Instance();
+    box.Show("Before", "A title", ButtonType::CustomYesNo, "Go", "Stay", 40);
+    app.Settle();
+    Show(box, "Go on?", ButtonType::CustomYesNo, "On", "Off");
+    app.Settle();
+    EXPECT_EQ(app.Message(), "Go on?");
+    EXPECT_EQ(app.Find("titleField").Get("text").toString(), "");
+    for (const auto& [button, caption] : {std::pair("rightButton", "On"), {"leftButton", "Off"}}) {
+        EXPECT_EQ(app.Find(button).Get("text").toString(), caption);
+        EXPECT_EQ(app.Find(button).Get("font.pixelSize").toInt(), InteractivePopup::defaultButtonFontSize);
     }
 }
 

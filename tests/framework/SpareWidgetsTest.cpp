@@ -1,6 +1,7 @@
 #include "framework/overlay/CanvasManager.h"
 #include "framework/util/library/BuildManifest.h"
 #include "framework/util/library/GlobalCoroutine.h"
+#include "framework/widgets/library/ButtonInteractable.h"
 #include "framework/widgets/library/ChildrenContensScrollRect.h"
 #include "framework/widgets/library/ContactEventSender.h"
 #include "framework/widgets/library/ContentsScrollRect.h"
@@ -98,6 +99,26 @@ TEST(ChildrenContensScrollRect, HandsASidewaysDragToThePagerAroundIt) {
     // The step back over the starting point was dropped; the long one turned the page.
     EXPECT_EQ(screen.pager->CurrentIndex(), 2);
     EXPECT_FALSE(screen.list->routeToParent);
+}
+
+TEST(ButtonInteractable, DimsTheCaptionFromTheNextFrameAndGivesBackItsOwnAlpha) {
+    Driver app;
+    const Widget button = OpenTestScene<ButtonInteractable>(app, R"(
+        Rectangle { color: "red" }
+        Item { Label { id: caption; text: "Go"; color: Qt.rgba(0.2, 0.4, 0.6, 0.6) } })")
+                              .Root();
+    const auto alpha = [&] { return app.Find("caption").As<Text>().GetColor().a; };
+    EXPECT_FLOAT_EQ(alpha(), 0.6);
+
+    button.SetInteractable(false);
+    EXPECT_FLOAT_EQ(alpha(), 0.6);
+    app.Step();
+    EXPECT_FLOAT_EQ(alpha(), 64.0F / 255);
+    EXPECT_FLOAT_EQ(app.Find("caption").As<Text>().GetColor().b, 0.6);
+
+    button.SetInteractable(true);
+    app.Step();
+    EXPECT_FLOAT_EQ(alpha(), 0.6);
 }
 
 TEST(GlobalCoroutine, StepsItsRoutineEachFrameWhateverItWaitsFor) {

@@ -1,5 +1,6 @@
 #include <QImage>
 
+#include "framework/util/DateTimeExtension.h"
 #include "framework/util/DateTimeUtil.h"
 #include "framework/util/VelmorUtil.h"
 #include "framework/util/library/MathUtil.h"
@@ -46,8 +47,9 @@ TEST_F(UtilTest, SaysHowLongAgo) {
 
 TEST_F(UtilTest, ConvertsAndShowsDates) {
     SetNow(QDateTime({2024, 6, 1}, {0, 0}, Qt::UTC));
-    EXPECT_EQ(ToPrettyDateTimeString(Clock::ToLocal(DateTimeUtil::FromUnixTime(1'709'218'800))), "03/01 00:00:00");
-    EXPECT_EQ(ToPrettyDateTimeString(DateTimeUtil::UnixEpoch()), "1970/01/01 00:00:00");
+    EXPECT_EQ(DateTimeExtension::ToPrettyDateTimeString(Clock::ToLocal(DateTimeUtil::FromUnixTime(1'709'218'800))),
+              "03/01 00:00:00");
+    EXPECT_EQ(DateTimeExtension::ToPrettyDateTimeString(DateTimeUtil::UnixEpoch()), "1970/01/01 00:00:00");
     EXPECT_EQ(DateTimeUtil::FromUnixTime(std::numeric_limits<qint64>::max()).date().year(), 9999);
     EXPECT_EQ(DateTimeUtil::ToUnixTime(DateTimeUtil::Parse("1970/01/01 09:00:05")), 5);
     EXPECT_EQ(DateTimeUtil::Parse("soon").date().year(), 1);

@@ -12,7 +12,7 @@ namespace velmor::Fuzz {
 namespace {
 
 void AssetList(const QByteArray& input) {
-    const auto database = AssetDatabase::Parse(input);
+    const auto database = AssetDatabase::ParseAssetDatabase(input);
     Require(!database || !database->IsEmpty(), "an accepted database lists something");
 }
 

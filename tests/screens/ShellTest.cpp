@@ -46,7 +46,8 @@ protected:
     }
 
     void Fail(int error, Callback<> retry = {}) {
-        EXPECT_FALSE(ValidateApiResponse({.status = 400, .error = error, .message = "Sorry"}, std::move(retry)));
+        EXPECT_FALSE(ValidateApiResponse(ApiResponse<>{.status = 400, .error = error, .message = "Sorry"}, true,
+                                         std::move(retry)));
         app.Settle();
     }
 
@@ -159,12 +160,26 @@ TEST_F(Shell, OverACoveredScreenTheMaintenanceBoxOutlastsTheOfficialSiteAndOther
 }
 
 TEST_F(Shell, AForcedUpdateStaysAndOtherErrorsAreNotCritical) {
-    EXPECT_TRUE(ValidateCriticalApiResponse({.error = 1003}));
+    EXPECT_TRUE(ValidateCriticalApiResponse(ApiResponse<>{.error = 1003}));
     EXPECT_EQ(app.Message(), "");
     Fail(600);
     app.Confirm();
     app.Back();
     EXPECT_EQ(app.Message(), "Sorry");
+}
+
+TEST_F(Shell, AMissingResponseIsAlwaysToldAsFatalAndAFailedOneOnlyWhenAsked) {
+    EXPECT_FALSE(ValidateApiResponse(ApiResponse<>{.status = 400, .error = 10001, .message = "Sorry"}, false));
+    app.Settle();
+    EXPECT_EQ(app.Message(), "");
+
+    EXPECT_FALSE(ValidateApiResponse(std::nullopt, false));
+    app.Settle();
+    EXPECT_TRUE(app.Logged("ApiResponse: failed_to_get_data"));
+    EXPECT_EQ(app.Message(), Localize("failed_to_get_data"));
+    app.Confirm();
+    EXPECT_EQ(app.Message(), "");
+    EXPECT_EQ(app.Scene(), "A");
 }
 
 TEST_F(Shell, EachNewVersionIsOfferedOnce) {

@@ -1,6 +1,6 @@
 #include "framework/util/library/Ltsv.h"
 
-namespace velmor {
+namespace velmor::LTSV {
 
 Ltsv& Ltsv::Parse(const QString& text) {
     for (const QString& line : text.trimmed().replace("\r\n", "\n").split('\n')) Records.push_back(ParseLine(line));
@@ -30,4 +30,4 @@ QString Ltsv::BuildLine(const Record& record) {
     return fields.join('\t');
 }
 
-}  // namespace velmor
+}  // namespace velmor::LTSV

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace velmor {
+namespace velmor::LTSV {
 
 /// Labelled tab-separated values: each line is a record of "label:value" fields.
 class Ltsv {
@@ -26,4 +26,4 @@ public:
     std::vector<Record> Records;
 };
 
-}  // namespace velmor
+}  // namespace velmor::LTSV

@@ -29,8 +29,12 @@ std::vector<int> RandomUniqueNumbers(int min, int max, int count);
 
 }  // namespace ArrayUtil
 
+namespace Vector2Extension {
+
 inline bool IsHolizonal(Vector2 vector) {
     return std::abs(vector.x) > std::abs(vector.y);
 }
+
+}  // namespace Vector2Extension
 
 }  // namespace velmor

@@ -9,16 +9,16 @@ namespace velmor {
 class DateChange {
 public:
     static void UpdateDateForDateChangeCheck() {
-        if (ServerTime::IsReady()) AppWide<DateChange>().noted = ServerTime::Now().date();
+        if (ServerTime::IsReady()) AppWide<DateChange>().dateForDateChangeCheck = ServerTime::Now().date();
     }
 
     static bool IsDateChanged() {
-        const QDate noted = AppWide<DateChange>().noted;
+        const QDate noted = AppWide<DateChange>().dateForDateChangeCheck;
         return noted.isValid() && noted != ServerTime::Now().date();
     }
 
 private:
-    QDate noted;
+    QDate dateForDateChangeCheck;
 };
 
 }  // namespace velmor
