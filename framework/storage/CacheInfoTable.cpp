@@ -51,13 +51,20 @@ std::vector<CacheInfo> CacheInfoTable::GetAllCacheInfo() const {
 
 int CacheInfoTable::SetCacheInfo(const QString& name, qint64 version, int lifetime, bool compression, bool encryption) {
     const auto known = FindLoaded(name);
-    const int id = known ? known->id : IncrementId();
-    cacheInfoList[name] = {id, version, Clock::UtcNow(), name, lifetime, compression, encryption};
-    if (Save()) return id;
+    if (known)
+        cacheInfoList[name] = {known->id, version, Clock::UtcNow(), name, lifetime, compression, encryption};
+    else
+        AddNewCacheInfo(name, version, lifetime, compression, encryption);
+    if (Save()) return cacheInfoList[name].id;
 
     cacheInfoList.erase(name);
     if (known) cacheInfoList[name] = *known;
     return -1;
+}
+
+void CacheInfoTable::AddNewCacheInfo(const QString& name, qint64 version, int lifetime, bool compression,
+                                     bool encryption) {
+    cacheInfoList[name] = {IncrementId(), version, Clock::UtcNow(), name, lifetime, compression, encryption};
 }
 
 void CacheInfoTable::RemoveCacheInfo(const QString& name) {

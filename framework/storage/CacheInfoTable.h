@@ -54,6 +54,8 @@ public:
 
 private:
     int IncrementId() { return ++lastCacheInfoId; }
+    /// An entry under the next id, in memory only.
+    void AddNewCacheInfo(const QString& name, qint64 version, int lifetime, bool compression, bool encryption);
     /// False when the table had to be read and could not be.
     bool Load();
     std::optional<CacheInfo> Find(const QString& name) const;

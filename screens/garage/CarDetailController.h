@@ -48,8 +48,8 @@ class CarDetailController : public VelmorSceneController<CarDetailController> {
 
     Child<CarDetailTimeAttackPopup> timeAttackPopup{this, "timeAttackPopup"};
     Child<CarDetailStampSheetPopup> stampSheetPopup{this, "stampSheetPopup"};
-    Child<CarDetailCounterPopup> starPopup{this, "starPopup"};
-    Child<CarDetailCounterPopup> trophyPopup{this, "trophyPopup"};
+    Child<CarDetailStarPopup> starPopup{this, "starPopup"};
+    Child<CarDetailTrophyPopup> trophyPopup{this, "trophyPopup"};
 
     Button selectImageButton{this, "upperView.selectImageButton", &CarDetailController::SelectImageButtonHandler};
     Button titleEditButton{this, "basicView.titleEditButton", &CarDetailController::TitleEditButtonHandler};

@@ -18,4 +18,8 @@ private:
     Widget parentOne{this, "parentOne"};
 };
 
+/// The burst battles' stars and the avatar battles' trophies: a pop-up of each kind, drawn alike.
+class CarDetailStarPopup final : public CarDetailCounterPopup {};
+class CarDetailTrophyPopup final : public CarDetailCounterPopup {};
+
 }  // namespace velmor

@@ -34,9 +34,12 @@ protected:
             itemContainer.SetScrollPosition(std::exchange(savedPosition, 0));
     }
 
+    /// Keeps at least one page.
+    void AllPageNum(int count) { allPageNum = std::max(1, count); }
+
     /// Counts the pages. It does not redraw.
     virtual void SetupPager(size_t itemCount) {
-        allPageNum = std::max(1, (static_cast<int>(itemCount) - 1) / partsNumOfPage + 1);
+        AllPageNum((static_cast<int>(itemCount) - 1) / partsNumOfPage + 1);
         numberOfImageCount.SetText(Format("{0:D2}", itemCount));
     }
 
