@@ -112,7 +112,7 @@ void AssetBundleLoader::CancelDownloadsAndRetry() {
     for (const auto& state : StopTransfers()) {
         if (ExistsInAssetDatabase(state->key)) {
             Log::Info("Cancel and retry download assetbundle: {0}", state->key);
-            Enqueue(state);
+            LoadInternal(state);
         } else {
             Log::Error("Failed to cancel and retry. {0} is not found in asset database.", state->key);
             state->SetErrorAndFinish(true);
@@ -122,7 +122,7 @@ void AssetBundleLoader::CancelDownloadsAndRetry() {
 
 std::shared_ptr<AssetBundleLoader::State> AssetBundleLoader::LoadAsync(const QString& key, bool isCacheOnly) {
     auto state = std::make_shared<State>(State{.key = key, .isCacheOnly = isCacheOnly});
-    Enqueue(state);
+    LoadInternal(state);
     return state;
 }
 
@@ -132,7 +132,7 @@ std::shared_ptr<const AssetBundle> AssetBundleLoader::LoadFromCache(const QStrin
     return version ? FindLoaded(*version) : nullptr;
 }
 
-void AssetBundleLoader::Enqueue(const std::shared_ptr<State>& state) {
+void AssetBundleLoader::LoadInternal(const std::shared_ptr<State>& state) {
     const auto version = FindVersion(state->key);
     if (!version) return state->SetErrorAndFinish(true);
 

@@ -73,7 +73,8 @@ private:
 
     Routine LoadDatabaseRoutine(std::shared_ptr<LoadState> state);
     void CancelDownloadsAndRetry();
-    void Enqueue(const std::shared_ptr<State>& state);
+    /// Joins the transfer of the request's bundle, or queues one.
+    void LoadInternal(const std::shared_ptr<State>& state);
     Routine LoadRoutine(TransferPlace transfer);
     Routine RetryRoutine(TransferPlace transfer);
     void Finish(TransferPlace transfer, const std::shared_ptr<const AssetBundle>& bundle);

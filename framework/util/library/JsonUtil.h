@@ -4,6 +4,11 @@
 
 namespace velmor::JsonUtil {
 
+/// Four upper-case hexadecimal digits of a 16-bit code.
+inline QString IntToHex(char16_t code) {
+    return QString::asprintf("%04X", static_cast<unsigned>(code));
+}
+
 /// `text` as the inside of a JSON string in plain ASCII. The slash stays as it is.
 inline QString Escape(const QString& text) {
     constexpr QStringView Special = u"\b\t\n\f\r\"\\";
@@ -14,7 +19,7 @@ inline QString Escape(const QString& text) {
         if (const qsizetype index = Special.indexOf(character); index >= 0)
             escaped.append('\\').append(Letters[index]);
         else if (character.unicode() < ' ' || character.unicode() > '~')
-            escaped += QString::asprintf("\\u%04X", character.unicode());
+            escaped.append("\\u").append(IntToHex(character.unicode()));
         else
             escaped += character;
     }
